@@ -1,0 +1,101 @@
+#pragma once
+// The steps of the start-up sequence and of the navigation cycle that belong
+// to other modules. The scheduler calls them in its fixed order; each owning
+// module binds its function with KV42_ENTRY_POINT. An unbound step does nothing.
+//
+// Every entry point takes one int argument; its meaning is given per step
+// (most ignore it).
+#include <cstdint>
+
+enum class EntryPoint : int {
+    // ---- start-up sequence (argument: 1 on a warm boot, 0 on a cold start)
+    RealtimeInit,         // sensor inputs to their resting values (air data)
+    UserIOInit,           // button and knob state, climb/cruise from flap switch
+    CalibratInit,         // airspeed-sensor coefficient self-check (air data)
+    PolarInit,            // build the polar (cold start only; scheduler checks)
+    DataInitFlightState,  // reset flight and task state (cold start only)
+    ServicesInit,         // battery-check timer
+    TwoseatInit,          // turnpoint-editing two-seat state
+    GmeterInit,           // g-meter scale refresh request
+    PointdbInit,          // load the selected site (cold start only)
+    GPSInit,              // GPS state reset (argument: warm boot flag)
+    SenstempInit,         // sensor-temperature recomputation request
+    NavInitAirData,       // air-data start-up
+    NavInitAverages,      // averager start-up
+    Kv42calInit,          // factory calibration values
+    ClubModeInit,         // club-mode start state
+    CustomPageSetup,      // custom page set-up (cold start only)
+    RecorderSetup,        // flight-recorder store with 200000 bytes (cold only)
+    PDAOutputReset,       // PDA-link output state
+    AlternatesSetup,      // alternates (argument: warm boot flag)
+    DispInit,             // mark the whole display for redrawing
+    USBStatusTexts,       // "USB: YO Flights" and "USB  Ready"
+    FLARMInit,            // FLARM traffic state
+    DisplayInit,          // display emulation: text position to row 0, col 0
+    SlaveLinkReset,       // slave-display link state
+
+    // ---- navigation cycle prologue
+    ExternalVarioCheck,   // argument: 1 when the fresh-start request is set
+    TaskClearPerCycle,    // task per-cycle state (on a fresh start)
+    VarioStep,
+    AirspeedInFlightStep,
+    SpeedCommandInputs,
+    // ---- phase 1
+    PressureAltitudeDensity,
+    EnergyAltitude,
+    // ---- phase 2 (the periodic update runs between ClimbCruise and GPSState)
+    SensorTemperature,
+    GMeter,
+    ClimbCruise,
+    GPSState,
+    // ---- phase 3 (the floating-point handler is re-armed after GPSWind)
+    GPSWind,
+    BatteryWatch,
+    ExpectedCruiseHeading,
+    // ---- phase 4 (the camera button is handled after TallMonkey)
+    TaskProgress,
+    AssignedAreaTask,
+    PositionUpdate,
+    MapInformation,
+    FlightEvents,
+    PDAOutput,
+    TallMonkey,
+    PhotoStart,           // run when the camera button's up-count was not 0
+    TurnpointEditing,
+    // ---- phase 5
+    Alternates,
+    // ---- phase 6
+    Averages,
+    CameraTaskBookkeeping,
+    ClubMode,
+    FLARM,
+    // ---- epilogue
+    VarioMeters,
+    VarioAudio,
+    // ---- periodic update (argument: the tick step n)
+    AveragingStep,        // called n/15 times with argument 0
+    InFlightCounters,     // only while int_cal_airspeed > 138850
+    SinkIntegral,         // polar sink times n/75 s off the sink integral
+    // ---- one instrument cycle after a command (besides do_nav)
+    HandleButtons,        // button and knob handling
+    RefreshDisplay,       // one display update of the pages
+    DeferredDumps,        // screen, meter and graph dumps requested by "D"
+    // ---- other hooks the core needs from later modules
+    ReloadClockVariables, // time_of_day and the date variables from the RTC
+    WarmBootExtra,        // reserved
+
+    Count
+};
+
+using EntryFunction = void (*)(int arg);
+
+bool bindEntryPoint(EntryPoint which, EntryFunction fn);
+void callEntryPoint(EntryPoint which, int arg = 0);
+bool isEntryPointBound(EntryPoint which);
+
+// Binds fn to an entry point at program start: KV42_ENTRY_POINT(VarioStep, fn);
+#define KV42_ENTRY_POINT(which, fn)                                                    \
+    static const bool KV42_EP_CONCAT(kv42_entry_bound_, __LINE__) =                    \
+        bindEntryPoint(EntryPoint::which, fn)
+#define KV42_EP_CONCAT_(a, b) a##b
+#define KV42_EP_CONCAT(a, b) KV42_EP_CONCAT_(a, b)

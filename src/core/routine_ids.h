@@ -1,0 +1,20 @@
+#pragma once
+// Numbers of the action routines in the three routine tables (0 = none).
+// The module that owns a routine binds it to its number with
+// bindChangeRoutine / bindLeaveRoutine / bindEnterRoutine.
+
+enum ChangeRoutineId : int {
+    CR_NONE = 0,
+    CR_DEFAULT = 1,  // defaultChange: take the delta over
+    CR_UNITS = 2,    // unit settings: refill the unit-selection table
+    CR_TASK_SPEED_UNITS = 3,
+};
+
+enum LeaveRoutineId : int {
+    LR_NONE = 0,
+};
+
+enum EnterRoutineId : int {
+    ER_NONE = 0,
+    ER_STEP_UP = 25,  // stepUp
+};

@@ -1,0 +1,49 @@
+// Storage, definitions and the name table of the instrument variables,
+// all generated from variables.def.
+#include "core/navstruc.h"
+#include "core/registry.h"
+#include "core/routine_ids.h"
+
+#define ARRAY(name, count) NAV_Variable name[count];
+#define VAR(name, type, dflt, lo, hi, flags, chg, lv, ent) NAV_Variable name;
+#include "core/variables.def"
+
+NAV_Variable* const nav_variables[kVariableCount + 1] = {
+#define VAR(name, type, dflt, lo, hi, flags, chg, lv, ent) &name,
+#define ELEM(name, index, type, dflt, lo, hi, flags, chg, lv, ent) &name[index],
+#include "core/variables.def"
+    nullptr};
+
+const char* const nav_variable_names[kVariableCount + 1] = {
+#define VAR(name, type, dflt, lo, hi, flags, chg, lv, ent) #name,
+#define ELEM(name, index, type, dflt, lo, hi, flags, chg, lv, ent) #name "[" #index "]",
+#include "core/variables.def"
+    nullptr};
+
+namespace {
+
+NAV_Variable define(int type, int32_t dflt, int32_t lo, int32_t hi, int flags, int chg, int lv,
+                    int ent) {
+    NAV_Variable v{};
+    v.value = dflt;
+    v.minval = lo;
+    v.maxval = hi;
+    v.flags = uint8_t(flags);
+    v.type = int8_t(type);
+    v.routines = makeRoutines(chg, lv, ent);
+    return v;
+}
+
+}  // namespace
+
+void resetVariables() {
+#define VAR(name, type, dflt, lo, hi, flags, chg, lv, ent) \
+    name = define(type, dflt, lo, hi, flags, chg, lv, ent);
+#define ELEM(name, index, type, dflt, lo, hi, flags, chg, lv, ent) \
+    name[index] = define(type, dflt, lo, hi, flags, chg, lv, ent);
+#include "core/variables.def"
+}
+
+// Variables come first: other modules' resets may fill in choices.
+KV42_ON_RESET_ORDER(resetVariables, -90);
+static const bool kVariablesDefined = (resetVariables(), true);

@@ -1,0 +1,198 @@
+#include <cstring>
+
+#include "core/navstruc.h"
+#include "core/routine_ids.h"
+#include "core/type_catalogue.h"
+#include "test_host.h"
+
+class VariablesTest : public InstrumentTest {};
+
+TEST_F(VariablesTest, FixedCountsOfTablesAndRoutines) {
+    int n = 0;
+    while (nav_variables[n]) ++n;
+    EXPECT_EQ(n, 388);
+    EXPECT_EQ(nav_variable_names[388], nullptr);
+    EXPECT_EQ(kTypeCount, 41);
+    EXPECT_EQ(kChangeRoutineCount, 75);
+    EXPECT_EQ(kLeaveRoutineCount, 2);
+    EXPECT_EQ(kEnterRoutineCount, 54);
+}
+
+TEST_F(VariablesTest, EveryNameResolvesToItsOwnVariable) {
+    for (int i = 0; nav_variables[i]; ++i) {
+        int index = -1;
+        EXPECT_EQ(findExact(nav_variable_names[i], &index), nav_variables[i]) << nav_variable_names[i];
+        EXPECT_EQ(index, i);
+        EXPECT_STREQ(nameOf(nav_variables[i]), nav_variable_names[i]);
+        EXPECT_GE(nav_variables[i]->type, 1);
+        EXPECT_LE(nav_variables[i]->type, 40);
+    }
+}
+
+TEST_F(VariablesTest, ArrayElementsAreNamedWithTheirIndex) {
+    EXPECT_EQ(findExact("gpsWind_age[3]"), &gpsWind_age[3]);
+    EXPECT_EQ(findExact("GPSWIND_AGE[3]"), &gpsWind_age[3]);
+    EXPECT_EQ(findExact("taskPoints[11]")->type, 33);
+    EXPECT_EQ(findExact("taskPoints[10]")->type, 6);
+}
+
+TEST_F(VariablesTest, UnlistedVariableIsUnknown) {
+    NAV_Variable stray{};
+    EXPECT_STREQ(nameOf(&stray), "Unknown Variable");
+}
+
+TEST_F(VariablesTest, FindByNamePrefixRules) {
+    // A unique prefix finds its variable; an exact name wins over longer names.
+    EXPECT_EQ(findByName("altitude_ICAO"), &altitude_ICAO_std);
+    EXPECT_EQ(findByName("altitude"), &altitude);
+    // Several names begin with "alt_" and none equals it.
+    EXPECT_EQ(findByName("alt_"), nullptr);
+    EXPECT_EQ(findByName("no_such_variable"), nullptr);
+    EXPECT_EQ(findExact("altitude_ICAO"), nullptr);
+}
+
+TEST_F(VariablesTest, CompareNamesFoldsCaseAndComparesDigitRunsByValue) {
+    EXPECT_EQ(compareNames("abc", "ABC"), 0);
+    EXPECT_LT(compareNames("x[2]", "x[10]"), 0);
+    EXPECT_EQ(compareNames("x[02]", "x[2]"), 0);
+    EXPECT_GT(compareNames("abd", "abc"), 0);
+    EXPECT_LT(compareNames("ab", "abc"), 0);
+}
+
+TEST_F(VariablesTest, LockReportsMisuseInsteadOfNesting) {
+    DB_LOCK();
+    DB_LOCK();
+    EXPECT_EQ(lock_count, 1);
+    DB_UNLOCK();
+    DB_UNLOCK();
+    EXPECT_EQ(lock_count, 0);
+    EXPECT_TRUE(testHost.hasLine("& Database already locked when DB_LOCK attempted."));
+    EXPECT_TRUE(testHost.hasLine("& Database lock already unlocked when DB_UNLOCK attempted."));
+}
+
+TEST_F(VariablesTest, LockRuleAppliesOnlyAfterStartUp) {
+    NAV_Variable v{};
+    v.delta = 5;
+    applyDelta(&v);  // during start-up no lock is needed
+    EXPECT_EQ(v.value, 5);
+    sched_ColdStart_Init_Completed = true;
+    v.delta = 1;
+    EXPECT_THROW(applyDelta(&v), AssertionFailure);
+    DB_LOCK();
+    applyDelta(&v);
+    DB_UNLOCK();
+    EXPECT_EQ(v.value, 6);
+    EXPECT_EQ(v.valueChanged, CHG_NOT_SELF);
+}
+
+TEST_F(VariablesTest, ApplyDeltaOnNoValue) {
+    NAV_Variable v{};
+    v.value = BIG_AMNT;
+    applyDelta(&v);
+    EXPECT_EQ(v.value, BIG_AMNT);
+    v.delta = 3;
+    try {
+        applyDelta(&v);
+        FAIL();
+    } catch (const AssertionFailure& e) {
+        EXPECT_NE(std::string(e.what()).find("ASSERT failed: value!=BIG_AMNT || delta==0"),
+                  std::string::npos);
+    }
+}
+
+TEST_F(VariablesTest, StepUpRules) {
+    struct Case {
+        uint8_t flags;
+        int32_t value, expected;
+    } cases[] = {
+        {0, 3, 3},                    // not adjustable: unchanged
+        {VF_ADJ, 3, 4},               // one step up
+        {VF_ADJ, 9, 9},               // stops at maxval
+        {VF_ADJ | VF_WRAP, 9, 0},     // wraps to minval
+    };
+    for (const Case& c : cases) {
+        NAV_Variable v{};
+        v.flags = c.flags;
+        v.value = c.value;
+        v.delta = 7;
+        v.minval = 0;
+        v.maxval = 9;
+        stepUp(&v);
+        EXPECT_EQ(v.value, c.expected);
+        EXPECT_EQ(v.delta, 0);
+        EXPECT_EQ(v.deltaChanged, CHG_ALL);
+    }
+    NAV_Variable none{};
+    none.flags = VF_ADJ;
+    none.value = BIG_AMNT;
+    EXPECT_THROW(stepUp(&none), AssertionFailure);
+}
+
+TEST_F(VariablesTest, SetValueConsumingKeepsTheRestOfTheDelta) {
+    NAV_Variable v{};
+    v.delta = 10;
+    EXPECT_FALSE(setValueConsuming(&v, 4, 4));
+    EXPECT_EQ(v.value, 4);
+    EXPECT_EQ(v.delta, 6);
+    EXPECT_TRUE(setValueConsuming(&v, 10, 6));
+    EXPECT_EQ(v.delta, 0);
+}
+
+TEST_F(VariablesTest, RoundToUnitUsesTheUnitInUse) {
+    // Height in metres with 0 decimals: 12345 cm + 60 cm rounds to 124 m.
+    hght_units.value = 1;
+    updateUnitSelection();
+    NAV_Variable v{};
+    v.type = 19;
+    v.value = 12345;
+    v.delta = 60;
+    roundToUnit(&v);
+    EXPECT_EQ(v.value, 12400);
+    EXPECT_EQ(v.delta, 0);
+}
+
+namespace {
+int changeRuns = 0, leaveRuns = 0, enterRuns = 0;
+void countChange(NAV_Variable* v) {
+    ++changeRuns;
+    defaultChange(v);
+}
+void countLeave(NAV_Variable*) { ++leaveRuns; }
+void countEnter(NAV_Variable*) { ++enterRuns; }
+}  // namespace
+
+TEST_F(VariablesTest, DispatchRunsEnterChangeAndLeaveOnlyWhenTouched) {
+    bindChangeRoutine(kChangeRoutineCount, countChange);
+    bindLeaveRoutine(kLeaveRoutineCount, countLeave);
+    bindEnterRoutine(kEnterRoutineCount, countEnter);
+    changeRuns = leaveRuns = enterRuns = 0;
+    NAV_Variable v{};
+    v.routines = makeRoutines(kChangeRoutineCount, kLeaveRoutineCount, kEnterRoutineCount);
+    NAV_Variable* list[] = {&v, nullptr};
+
+    v.pending = 0x04;  // leave without a change first: no leave routine
+    EXPECT_FALSE(runActionRoutines(list, CHG_DISPATCH));
+    EXPECT_EQ(leaveRuns, 0);
+
+    v.delta = 2;
+    v.deltaChanged = CHG_ALL;
+    v.pending = 0x04 | 0x40;
+    EXPECT_TRUE(runActionRoutines(list, CHG_DISPATCH));
+    EXPECT_EQ(enterRuns, 1);
+    EXPECT_EQ(changeRuns, 1);
+    EXPECT_EQ(leaveRuns, 1);
+    EXPECT_EQ(v.value, 2);
+    // applyDelta marked 0x0B: the change routine does not run again.
+    EXPECT_FALSE(runActionRoutines(list, CHG_DISPATCH));
+    EXPECT_EQ(changeRuns, 1);
+    bindChangeRoutine(kChangeRoutineCount, nullptr);
+    bindLeaveRoutine(kLeaveRoutineCount, nullptr);
+    bindEnterRoutine(kEnterRoutineCount, nullptr);
+}
+
+TEST_F(VariablesTest, TypeCatalogueUnits) {
+    EXPECT_STREQ(typeCatalogue[26].unitNames[0], "\"Hg");
+    EXPECT_EQ(unitSelection[38], 2);
+    EXPECT_EQ(typeCatalogue[27].units[1].offset, 32);
+    EXPECT_EQ(unitCount(24), 5);
+}

@@ -1,0 +1,14 @@
+#!/bin/bash
+# Installs the Debian packages the build and the tests need (only the missing ones).
+set -e
+PACKAGES="cmake g++ make ccache libgtest-dev libgmock-dev libbenchmark-dev libssl-dev libpng-dev zlib1g-dev pkg-config $*"
+missing=""
+for p in $PACKAGES; do
+  dpkg -s "$p" >/dev/null 2>&1 || missing="$missing $p"
+done
+if [ -n "$missing" ]; then
+  echo "Installing:$missing"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq
+  apt-get install -y -qq $missing
+fi
