@@ -7,7 +7,8 @@ enum ChangeRoutineId : int {
     CR_NONE = 0,
     CR_DEFAULT = 1,  // defaultChange: take the delta over
     CR_UNITS = 2,    // unit settings: refill the unit-selection table
-    CR_TASK_SPEED_UNITS = 3,
+    CR_TASK_SPEED_UNITS = 3,  // core: task average speed unit
+    CR_NOTICE_UNITS = 4,      // flight events: notifier size unit
 };
 
 enum LeaveRoutineId : int {

@@ -3,6 +3,7 @@
 #include "core/navstruc.h"
 #include "core/registry.h"
 #include "core/routine_ids.h"
+#include "core/variable_choices.h"
 
 #define ARRAY(name, count) NAV_Variable name[count];
 #define VAR(name, type, dflt, lo, hi, flags, chg, lv, ent) NAV_Variable name;
@@ -46,4 +47,4 @@ void resetVariables() {
 
 // Variables come first: other modules' resets may fill in choices.
 KV42_ON_RESET_ORDER(resetVariables, -90);
-static const bool kVariablesDefined = (resetVariables(), true);
+static const bool kVariablesDefined = (resetVariables(), installVariableChoices(), true);

@@ -1,0 +1,9 @@
+#pragma once
+// The choice lists of the choice variables (types 12 and 35), installed after
+// the variables have been put back to their definitions.
+struct NAV_Variable;
+
+// Number of entries in the choice list of var (0 when it has none).
+int choiceCount(const NAV_Variable* var);
+// Installs every choice list (a reset function; also run at program start).
+void installVariableChoices();

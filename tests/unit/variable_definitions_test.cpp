@@ -1,0 +1,134 @@
+#include <cstring>
+#include <string>
+
+#include "core/mltext.h"
+#include "core/navstruc.h"
+#include "core/routine_ids.h"
+#include "core/type_catalogue.h"
+#include "core/unit_routines.h"
+#include "core/variable_choices.h"
+#include "test_host.h"
+
+class VariableDefinitionsTest : public InstrumentTest {};
+
+namespace {
+
+struct Telling {
+    const char* name;
+    int32_t dflt, minval, maxval;
+    bool adjustable, wraps;
+    int decimals;  // -1: not stated
+};
+
+const Telling kTelling[] = {
+    {"altitude", 0, -50000, BIG_AMNT, true, false, 0},
+    {"alt_reserve", 0, -BIG_AMNT, BIG_AMNT, false, false, -1},
+    {"alt_setting", 101325, 0, BIG_AMNT, true, false, 2},
+    {"alt_AGL_arrival", 15000, 0, BIG_AMNT, true, false, -1},
+    {"aats_Radial_1", 0, 0, 36000, true, true, -1},
+    {"aats_Max_Radius", 50000, 0, 25000000, true, false, 1},
+    {"bestHeading", 36000, 0, 36000, false, true, -1},
+    {"audio_mode", 9, 0, 9, true, true, -1},
+    {"datalog_startNotifySize", 804670, 0, 3218680, true, false, 1},
+    {"datalog_contestID[0]", 0, 0, 66, true, false, -1},
+    {"start_time_interval", 270000, 0, 2700000, true, false, -1},
+    {"time_of_day", 2700000, 0, 6479999, true, true, -1},
+    {"contingencyBearing1", 36000, 1, 36000, false, false, -1},
+};
+
+}  // namespace
+
+TEST_F(VariableDefinitionsTest, TellingDefinitions) {
+    for (const Telling& t : kTelling) {
+        SCOPED_TRACE(t.name);
+        NAV_Variable* var = findExact(t.name);
+        ASSERT_NE(var, nullptr);
+        EXPECT_EQ(var->value, t.dflt);
+        EXPECT_EQ(var->delta, 0);
+        EXPECT_EQ(var->minval, t.minval);
+        EXPECT_EQ(var->maxval, t.maxval);
+        EXPECT_EQ((var->flags & VF_ADJ) != 0, t.adjustable);
+        EXPECT_EQ((var->flags & VF_WRAP) != 0, t.wraps);
+        if (t.decimals >= 0) {
+            EXPECT_EQ(decimalsOf(var->flags), t.decimals);
+        }
+    }
+}
+
+TEST_F(VariableDefinitionsTest, UnitSettingsOfferTheUnitsOfTheirType) {
+    EXPECT_STREQ(static_cast<const char* const*>(press_units.choices)[0], "\"Hg");
+    EXPECT_STREQ(static_cast<const char* const*>(dist_units.choices)[1], "Kilometers");
+    EXPECT_EQ(water_units.maxval, 3);  // the fifth unit is never offered
+    EXPECT_EQ(speed_units.value, 2);
+    EXPECT_EQ(climb_units.value, 2);
+    EXPECT_EQ(task_true_avg_speed_units.value, 2);
+    EXPECT_EQ(datalog_notice_units.value, 2);
+    EXPECT_EQ(hght_units.value, 0);
+}
+
+TEST_F(VariableDefinitionsTest, ChoicesSurviveAReset) {
+    hght_units.choices = nullptr;
+    resetAllModules();
+    EXPECT_NE(hght_units.choices, nullptr);
+}
+
+namespace {
+void dispatchAll() {
+    runActionRoutines(nav_variables, CHG_DISPATCH);
+}
+// Requests a change the way the Value button does.
+void requestChange(NAV_Variable& var, int32_t delta) {
+    DbLock lock;
+    var.delta += delta;
+    var.valueChanged = var.deltaChanged = CHG_ALL;
+}
+}  // namespace
+
+TEST_F(VariableDefinitionsTest, UnitRoutineFillsTheSelectionAndPressureDecimals) {
+    struct Case {
+        int32_t press, altDecimals, pressureDecimals;
+    } cases[] = {{0, 2, 3}, {1, 1, 2}, {2, 1, 2}};
+    sched_ColdStart_Init_Completed = true;  // routines must hold the lock
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.press);
+        requestChange(press_units, c.press - press_units.value);
+        alt_setting.valueChanged = 0;
+        dispatchAll();
+        EXPECT_EQ(press_units.value, c.press);
+        EXPECT_EQ(press_units.delta, 0);
+        EXPECT_EQ(unitSelection[26], c.press);
+        EXPECT_EQ(decimalsOf(alt_setting.flags), c.altDecimals);
+        EXPECT_EQ(decimalsOf(pressure.flags), c.pressureDecimals);
+        EXPECT_TRUE(alt_setting.flags & VF_ADJ);  // other flags kept
+        EXPECT_EQ(alt_setting.valueChanged & CHG_DISPLAY, CHG_DISPLAY);
+    }
+    requestChange(speed_units, -1);  // knots -> km/h
+    requestChange(hght_units, 1);
+    requestChange(lat_units, 3);
+    dispatchAll();
+    for (int type : {21, 22, 30, 39}) EXPECT_EQ(unitSelection[type], 1) << type;
+    EXPECT_EQ(unitSelection[19], 1);
+    EXPECT_EQ(unitSelection[20], 1);
+    for (int type : {13, 14, 37}) EXPECT_EQ(unitSelection[type], 3) << type;
+}
+
+TEST_F(VariableDefinitionsTest, TaskSpeedUnitRoutineRedrawsTheSpeed) {
+    sched_ColdStart_Init_Completed = true;
+    task_true_avg_speed.valueChanged = 0;
+    requestChange(task_true_avg_speed_units, -2);
+    dispatchAll();
+    EXPECT_EQ(task_true_avg_speed_units.value, 0);
+    EXPECT_EQ(unitSelection[31], 0);
+    EXPECT_EQ(task_true_avg_speed.valueChanged & CHG_DISPLAY, CHG_DISPLAY);
+}
+
+TEST_F(VariableDefinitionsTest, StartUpRunOfTheUnitRoutinesUsesTheDefaults) {
+    unitSettingChanged(nullptr);
+    taskSpeedUnitsChanged(nullptr);
+    EXPECT_EQ(unitSelection[21], 2);
+    EXPECT_EQ(unitSelection[23], 2);
+    EXPECT_EQ(unitSelection[31], 2);
+    EXPECT_EQ(unitSelection[38], 2);
+    EXPECT_EQ(unitSelection[19], 0);
+    EXPECT_EQ(decimalsOf(alt_setting.flags), 2);
+}
