@@ -9,6 +9,8 @@ enum ChangeRoutineId : int {
     CR_UNITS = 2,    // unit settings: refill the unit-selection table
     CR_TASK_SPEED_UNITS = 3,  // core: task average speed unit
     CR_NOTICE_UNITS = 4,      // flight events: notifier size unit
+    CR_FACTORY_COMBINATION = 70,  // display: service codes, factory mode
+    CR_OPTIONAL_PAGES = 71,       // display: options that hide optional pages
 };
 
 enum LeaveRoutineId : int {

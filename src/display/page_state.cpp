@@ -29,6 +29,8 @@ void resetPageState() {
     pageChangedFlag = false;
 }
 KV42_ON_RESET(resetPageState);
+// The state is valid from program start, before any reset has run.
+const bool pageStateInitialised = (resetPageState(), true);
 
 void walkFieldsOfVariable(const NAV_Variable* var, FieldVisitor fn, void* user) {
     for (int p = 0; p < kPageCount; ++p) {

@@ -1,6 +1,8 @@
 #pragma once
 // The 42 pages of the instrument: the page table, the page state (current
 // field, hidden flag), the current page and the page-visibility rule.
+#include <cstdint>
+
 #include "display/page_types.h"
 
 enum PageId : int {
@@ -78,11 +80,15 @@ GraphicRoutine pageGraphicRoutine(int page);
 LeaveCheck pageLeaveCheck(int page);
 
 // ---- visibility
+// The three service codes that, entered one after the other in
+// `combination`, switch factory mode on.
+constexpr int32_t kFactorySequence[3] = {42, 7, 1999};
 bool factoryMode();
 void setFactoryMode(bool on);
 // Whether club mode is active; installed by the club-mode logic.
 using ClubModeQuery = bool (*)();
-void setClubModeQuery(ClubModeQuery query);
+// Returns the query installed before.
+ClubModeQuery setClubModeQuery(ClubModeQuery query);
 bool clubModeIsActive();
 bool isPageReachable(int page);
 // Hides the optional pages whose option variable is 0.
