@@ -15,3 +15,5 @@ void callEntryPoint(EntryPoint which, int arg) {
 }
 
 bool isEntryPointBound(EntryPoint which) { return table[static_cast<int>(which)] != nullptr; }
+
+EntryFunction boundEntryPoint(EntryPoint which) { return table[static_cast<int>(which)]; }

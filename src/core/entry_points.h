@@ -14,6 +14,8 @@ enum class EntryPoint : int {
     CalibratInit,         // airspeed-sensor coefficient self-check (air data)
     PolarInit,            // build the polar (cold start only; scheduler checks)
     DataInitFlightState,  // reset flight and task state (cold start only)
+    CloseCommandFiles,    // close every open command file (cold start only)
+    DataInitFields,       // NMEA_baud_rate field: no cursor stop, redraw (cold only)
     ServicesInit,         // battery-check timer
     TwoseatInit,          // turnpoint-editing two-seat state
     GmeterInit,           // g-meter scale refresh request
@@ -82,6 +84,8 @@ enum class EntryPoint : int {
     DeferredDumps,        // screen, meter and graph dumps requested by "D"
     // ---- other hooks the core needs from later modules
     ReloadClockVariables, // time_of_day and the date variables from the RTC
+    GPSClockOffsetRestart,     // the time of day was set: GPS supervision clock offset
+    TurnpointQuestionTimerRestart, // the time of day was set: turnpoint-question timer
     WarmBootExtra,        // reserved
 
     Count
@@ -92,6 +96,8 @@ using EntryFunction = void (*)(int arg);
 bool bindEntryPoint(EntryPoint which, EntryFunction fn);
 void callEntryPoint(EntryPoint which, int arg = 0);
 bool isEntryPointBound(EntryPoint which);
+// The function bound to an entry point, or nullptr (tests save and restore it).
+EntryFunction boundEntryPoint(EntryPoint which);
 
 // Binds fn to an entry point at program start: KV42_ENTRY_POINT(VarioStep, fn);
 #define KV42_ENTRY_POINT(which, fn)                                                    \

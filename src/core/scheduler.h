@@ -6,6 +6,7 @@
 constexpr int PER_UPDATE = 15;           // ticks per periodic-update step (0.2 s)
 constexpr int TICKS_PER_SECOND = 75;
 constexpr int32_t TICKS_PER_DAY = 6480000;
+constexpr int32_t IN_FLIGHT_AIRSPEED = 138850;  // int_cal_airspeed above this: flying (50 km/h)
 
 // Simulated time waiting to be applied, in ticks; raised by the T command.
 extern uint16_t sched_NAVtimeTicks;
@@ -13,7 +14,18 @@ extern uint16_t sched_NAVtimeTicks;
 // Runs the start-up sequence (cold start, or warm boot once
 // sched_ColdStart_Init_Completed is set). Returns true when finished.
 bool startupSequence();
+// The start-up step "data_init": clock variables; on a cold start also the
+// action-routine counts, closing command files and the first unit selection.
+void data_init();
 // One navigation cycle.
 void do_nav();
+// One phase (0..6) of the navigation cycle; any other number is logged.
+void do_navPhase(int phase);
+// The phase the navigation cycle is in (0..6).
+uint8_t navPhase();
+// The start-up step "nav_init" asks the next cycle for a fresh start.
+void requestNavFreshStart();
+// The periodic update (navigation cycle phase 2): consumes sched_NAVtimeTicks.
+void periodicUpdate();
 // Logs ";sched_ForceColdstart: exit(1)" and ends the program with status 1.
 [[noreturn]] void sched_ForceColdstart();

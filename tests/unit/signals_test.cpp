@@ -1,0 +1,141 @@
+#include "core/signals.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+
+#include "core/display_hooks.h"
+#include "test_host.h"
+
+namespace {
+
+class SignalTest : public InstrumentTest {};
+
+TEST_F(SignalTest, RecoverableFloatingPointErrorIsLoggedAsScreenText) {
+    onSignal(NAV_SIGFPE, NAV_FPE_ZERODIVIDE);
+    EXPECT_EQ(testHost.lines,
+              (std::vector<std::string>{
+                  "& Proc SIM : Signal SIGFPE  (1 signals now trapped) subsignal_name FPE_ZERODIVIDE ",
+                  ";NAV_signal_buffer=",
+                  ";>>SIM : SIGFPE    <<",
+                  ";>>FPE_ZERODIVIDE  <<",
+                  ";>>                <<",
+                  ";>>                <<",
+                  ";>>                <<",
+                  ";>>                <<",
+                  ";>>                <<",
+                  ";>>                <<",
+                  ";leaving NAV signal handler",
+              }));
+    EXPECT_STREQ(signalText(), "SIM : SIGFPE \nFPE_ZERODIVIDE");
+    EXPECT_EQ(signalsTrapped(), 1);
+}
+
+TEST_F(SignalTest, FatalSignalsForceAColdStart) {
+    struct Case {
+        int signal, code;
+        const char* first;
+    };
+    const Case cases[] = {
+        {NAV_SIGFPE, NAV_FPE_EXPLICITGEN,
+         "& Proc SIM : Signal SIGFPE  (1 signals now trapped) subsignal_name FPE_EXPLICITGEN "},
+        {NAV_SIGFPE, 127, "& Proc SIM : Signal SIGFPE  (1 signals now trapped) subsignal_name UNKNOWN "},
+        {NAV_SIGSEGV, 0, "& Proc SIM : Signal SIGSEGV (1 signals now trapped)"},
+        {NAV_SIGABRT, 0, "& Proc SIM : Signal SIGABRT (1 signals now trapped)"},
+        {99, 0, "& Proc SIM : Signal UNKNOWN (1 signals now trapped)"},
+    };
+    for (const Case& c : cases) {
+        testHost.lines.clear();
+        EXPECT_THROW(onSignal(c.signal, c.code), ProgramExit);
+        ASSERT_FALSE(testHost.lines.empty());
+        EXPECT_EQ(testHost.lines.front(), c.first);
+        EXPECT_EQ(testHost.lines.back(), ";sched_ForceColdstart: exit(1)");
+        EXPECT_EQ(signalsTrapped(), 0);
+    }
+}
+
+TEST_F(SignalTest, TerminationEndsAtOnce) {
+    EXPECT_THROW(onSignal(NAV_SIGTERM, 0), ProgramExit);
+    EXPECT_TRUE(testHost.lines.empty());
+}
+
+TEST_F(SignalTest, TooManySignalsForceAColdStart) {
+    for (int i = 0; i < 200; ++i) onSignal(NAV_SIGFPE, NAV_FPE_INEXACT);
+    EXPECT_EQ(signalsTrapped(), 200);
+    EXPECT_THROW(onSignal(NAV_SIGFPE, NAV_FPE_INEXACT), ProgramExit);
+    EXPECT_EQ(signalsTrapped(), 0);
+}
+
+TEST_F(SignalTest, HandledSignalIsIgnoredUntilReset) {
+    EXPECT_THROW(onSignal(NAV_SIGINT, 0), ProgramExit);
+    struct sigaction current {};
+    sigaction(SIGINT, nullptr, &current);
+    EXPECT_EQ(current.sa_handler, SIG_IGN);
+    resetAllModules();
+    sigaction(SIGINT, nullptr, &current);
+    EXPECT_EQ(current.sa_handler, SIG_DFL);
+}
+
+// Log lines on standard error; exit ends the process.
+class StderrHost : public TestHost {
+public:
+    void logWindowLine(std::string_view line) override {
+        std::fprintf(stderr, "%.*s\n", int(line.size()), line.data());
+    }
+    [[noreturn]] void exitProgram(int status) override { std::exit(status); }
+};
+
+// A real signal, in a child process.
+TEST(SignalDeathTest, HostSignalReachesTheHandler) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "fault signals are left to the address sanitizer";
+#endif
+    EXPECT_EXIT(
+        {
+            static StderrHost stderrHost;
+            setHost(&stderrHost);
+            installSignalHandlers();
+            raise(SIGFPE);  // raised by the program: explicitly generated, fatal
+        },
+        testing::ExitedWithCode(1),
+        "Signal SIGFPE  \\(1 signals now trapped\\) subsignal_name FPE_EXPLICITGEN");
+}
+
+TEST_F(SignalTest, MathErrorsAreLoggedAndGiveZero) {
+    EXPECT_EQ(mathChecked("sqrt", std::sqrt(-1.0), -1.0), 0.0);
+    EXPECT_EQ(mathChecked("exp", std::exp(1000.0), 1000.0), 0.0);
+    EXPECT_EQ(mathChecked("pow", std::pow(2.0, 3.0), 2.0, 3.0), 8.0);
+    EXPECT_EQ(testHost.lines, (std::vector<std::string>{
+                                  "& Math Error type: 1 sqrt(-1.000000,0.000000)",
+                                  "& Math Error type: 3 exp(1000.000000,0.000000)",
+                              }));
+}
+
+TEST_F(SignalTest, PlainScreenTextLayout) {
+    struct Case {
+        const char* text;
+        const char* laidOut;
+    };
+    const Case cases[] = {
+        {"Select Area to\nconfigure", "Select Area to  configure"},
+        {"  leading blanks", "leading blanks"},
+        {"a word that won't fit", "a word that     won't fit"},
+        {"a word that does fit", "a word that doesfit"},
+        {"ABCDEFGHIJKLMNOPQRS", "ABCDEFGHIJKLMNOPQRS"},
+        {"x\n\ny", "x               y"},
+    };
+    for (const Case& c : cases) {
+        char out[SCREEN_TEXT_SIZE + 1];
+        screenFormatText(c.text, out);
+        EXPECT_STREQ(out, c.laidOut) << c.text;
+    }
+    char out[SCREEN_TEXT_SIZE + 1];
+    screenFormatText(std::string(130, 'z').c_str(), out);
+    EXPECT_EQ(std::string(out), std::string(128, 'z'));
+    EXPECT_EQ(testHost.lines, std::vector<std::string>{"& Help text overflow: zz"});
+}
+
+}  // namespace
