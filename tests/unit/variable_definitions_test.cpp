@@ -36,6 +36,16 @@ const Telling kTelling[] = {
     {"contingencyBearing1", 36000, 1, 36000, false, false, -1},
 };
 
+// Every line of a choice text fits the 16 columns of the display.
+bool fitsTheDisplay(const char* text) {
+    int column = 0;
+    for (; *text; ++text) {
+        column = *text == '\n' ? 0 : column + 1;
+        if (column > 16) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 TEST_F(VariableDefinitionsTest, TellingDefinitions) {
@@ -51,6 +61,69 @@ TEST_F(VariableDefinitionsTest, TellingDefinitions) {
         EXPECT_EQ((var->flags & VF_WRAP) != 0, t.wraps);
         if (t.decimals >= 0) {
             EXPECT_EQ(decimalsOf(var->flags), t.decimals);
+        }
+    }
+}
+
+TEST_F(VariableDefinitionsTest, RoutinesOfStartTimeIntervalAndTimeOfDay) {
+    EXPECT_NE(changeRoutineOf(start_time_interval), 0);
+    EXPECT_NE(leaveRoutineOf(start_time_interval), 0);
+    EXPECT_NE(enterRoutineOf(start_time_interval), 0);
+    EXPECT_NE(leaveRoutineOf(time_of_day), 0);
+    EXPECT_NE(enterRoutineOf(time_of_day), 0);
+}
+
+TEST_F(VariableDefinitionsTest, EveryDefinitionIsConsistent) {
+    for (int i = 0; nav_variables[i]; ++i) {
+        const NAV_Variable& v = *nav_variables[i];
+        SCOPED_TRACE(nav_variable_names[i]);
+        EXPECT_LE(v.minval, v.maxval);
+        EXPECT_GE(v.minval, -BIG_AMNT);
+        // A default is either in range or "no value".
+        if (v.value != BIG_AMNT) {
+            EXPECT_GE(v.value, v.minval);
+            EXPECT_LE(v.value, v.maxval);
+        }
+        EXPECT_GE(changeRoutineOf(v), 0);
+        EXPECT_LE(changeRoutineOf(v), kChangeRoutineCount);
+        EXPECT_LE(leaveRoutineOf(v), kLeaveRoutineCount);
+        EXPECT_LE(enterRoutineOf(v), kEnterRoutineCount);
+        EXPECT_EQ(v.routines & ~uint32_t(0xFFFF), 0u);
+        // The pilot's changes need a routine that takes the delta over, or
+        // one that acts on the change when the pilot leaves the field.
+        if ((v.flags & VF_ADJ) && leaveRoutineOf(v) == 0) {
+            EXPECT_NE(changeRoutineOf(v), 0);
+        }
+    }
+}
+
+TEST_F(VariableDefinitionsTest, ChoiceVariablesFitTheirChoices) {
+    for (int i = 0; nav_variables[i]; ++i) {
+        const NAV_Variable& v = *nav_variables[i];
+        SCOPED_TRACE(nav_variable_names[i]);
+        if (v.type != 12 && v.type != 35) {
+            EXPECT_EQ(choiceCount(&v), 0);
+            continue;
+        }
+        ASSERT_NE(v.choices, nullptr);
+        const int count = choiceCount(&v);
+        ASSERT_GT(count, 0);
+        EXPECT_GE(v.minval, 0);
+        EXPECT_EQ(v.maxval, count - 1);
+        for (int c = v.minval; c <= v.maxval; ++c) {
+            SCOPED_TRACE(c);
+            if (v.type == 12) {
+                const char* text = static_cast<const char* const*>(v.choices)[c];
+                ASSERT_NE(text, nullptr);
+                EXPECT_TRUE(fitsTheDisplay(text)) << text;
+            } else {
+                const MLPair& pair = static_cast<const MLPair*>(v.choices)[c];
+                ASSERT_NE(pair.english, nullptr);
+                EXPECT_TRUE(fitsTheDisplay(pair.english)) << pair.english;
+                if (pair.german) {
+                    EXPECT_TRUE(fitsTheDisplay(pair.german)) << pair.german;
+                }
+            }
         }
     }
 }

@@ -162,6 +162,10 @@ void countEnter(NAV_Variable*) { ++enterRuns; }
 }  // namespace
 
 TEST_F(VariablesTest, DispatchRunsEnterChangeAndLeaveOnlyWhenTouched) {
+    // Borrow the last slot of each table; the owners' routines come back after.
+    const VarRoutine ownChange = changeRoutine(kChangeRoutineCount);
+    const VarRoutine ownLeave = leaveRoutine(kLeaveRoutineCount);
+    const VarRoutine ownEnter = enterRoutine(kEnterRoutineCount);
     bindChangeRoutine(kChangeRoutineCount, countChange);
     bindLeaveRoutine(kLeaveRoutineCount, countLeave);
     bindEnterRoutine(kEnterRoutineCount, countEnter);
@@ -185,9 +189,9 @@ TEST_F(VariablesTest, DispatchRunsEnterChangeAndLeaveOnlyWhenTouched) {
     // applyDelta marked 0x0B: the change routine does not run again.
     EXPECT_FALSE(runActionRoutines(list, CHG_DISPATCH));
     EXPECT_EQ(changeRuns, 1);
-    bindChangeRoutine(kChangeRoutineCount, nullptr);
-    bindLeaveRoutine(kLeaveRoutineCount, nullptr);
-    bindEnterRoutine(kEnterRoutineCount, nullptr);
+    bindChangeRoutine(kChangeRoutineCount, ownChange);
+    bindLeaveRoutine(kLeaveRoutineCount, ownLeave);
+    bindEnterRoutine(kEnterRoutineCount, ownEnter);
 }
 
 TEST_F(VariablesTest, TypeCatalogueUnits) {
