@@ -205,3 +205,44 @@ TEST_F(VariableDefinitionsTest, StartUpRunOfTheUnitRoutinesUsesTheDefaults) {
     EXPECT_EQ(unitSelection[19], 0);
     EXPECT_EQ(decimalsOf(alt_setting.flags), 2);
 }
+
+namespace {
+struct ChoiceText {
+    NAV_Variable* var;
+    int value;
+    const char* english;
+    const char* german;  // nullptr for plain choices
+};
+}  // namespace
+
+TEST_F(VariableDefinitionsTest, ChoiceTextsOfTheInstrument) {
+    const ChoiceText cases[] = {
+        {&datalog_status, 1, "Recording", "Aktiv"},
+        {&datalog_startNotifyType, 3, "Line", "Line"},
+        {&datalog_TPnotifyType, 1, "Cyl", "Zyl"},
+        {&deadband, 0, "Narrow", "Schmal"},
+        {&audio_mode, 0, "------Off------", "------Aus------"},
+        {&datalog_debug_mode, 3, "Engineer", nullptr},
+        {&meter_mode[4], 9, "FinalGlide", nullptr},
+        {&avg_mode_cruise, 0, "Last 20 seconds", nullptr},
+        {&customPage_FieldSelect[15], 23, "++--", nullptr},
+        {&tp_delete_button, 1, "Restore", nullptr},
+        {&tpLongEW, 1, "W", nullptr},
+        {&pt_isMarked, 1, "\x94", nullptr},
+        {&option_enable_MOA, 0, "\xBE", nullptr},
+        {&gpsTypeInUse, 1, "NMEA", nullptr},
+        {&NMEA_baud_rate, 1, "19200", nullptr},
+        {&customPage_graphic_selection, 1, "s", nullptr},
+    };
+    for (const ChoiceText& c : cases) {
+        SCOPED_TRACE(nameOf(c.var));
+        ASSERT_NE(c.var->choices, nullptr);
+        if (c.german) {
+            const MLPair& pair = static_cast<const MLPair*>(c.var->choices)[c.value];
+            EXPECT_STREQ(pair.english, c.english);
+            EXPECT_STREQ(pair.german, c.german);
+        } else {
+            EXPECT_STREQ(static_cast<const char* const*>(c.var->choices)[c.value], c.english);
+        }
+    }
+}
