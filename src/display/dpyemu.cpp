@@ -1,0 +1,165 @@
+#include "display/dpyemu.h"
+
+#include <cstring>
+
+#include "core/debuglog.h"
+#include "core/entry_points.h"
+#include "core/registry.h"
+#include "display/fonts.h"
+
+uint8_t dpy_textPlane[DPY_BYTES_PER_SCREEN];
+uint8_t dpy_graphicsPlane[DPY_BYTES_PER_SCREEN];
+uint8_t dpy_overlayPlane[DPY_BYTES_PER_SCREEN];
+uint8_t dpy_compositeBitmap[DPY_BYTES_PER_SCREEN];
+bool displayDirty;
+bool overlayShown;
+
+namespace {
+
+int cursorLine;
+int cursorColumn;
+char overlayText[DPY_SCREEN_CHARS + 1];
+
+// The composite byte of byte offset i from the planes (1 = light).
+inline uint8_t composedByte(int i) {
+    uint8_t dark = overlayShown ? dpy_overlayPlane[i] : uint8_t(dpy_textPlane[i] ^ dpy_graphicsPlane[i]);
+    return uint8_t(~dark);
+}
+
+inline void recompose(int i) {
+    dpy_compositeBitmap[i] = composedByte(i);
+    displayDirty = true;
+}
+
+void recomposeAll() {
+    for (int i = 0; i < DPY_BYTES_PER_SCREEN; ++i) dpy_compositeBitmap[i] = composedByte(i);
+    displayDirty = true;
+}
+
+void resetDisplay() {
+    std::memset(dpy_textPlane, 0, sizeof dpy_textPlane);
+    std::memset(dpy_graphicsPlane, 0, sizeof dpy_graphicsPlane);
+    std::memset(dpy_overlayPlane, 0, sizeof dpy_overlayPlane);
+    std::memset(overlayText, ' ', DPY_SCREEN_CHARS);
+    overlayText[DPY_SCREEN_CHARS] = 0;
+    overlayShown = false;
+    cursorLine = cursorColumn = 0;
+    recomposeAll();
+}
+KV42_ON_RESET(resetDisplay);
+const bool kDisplayInitialised = (resetDisplay(), true);
+
+void advanceCursor() {
+    if (++cursorColumn >= DCOLS) {
+        cursorColumn = 0;
+        if (++cursorLine >= DLINES) cursorLine = 0;
+    }
+}
+
+// Glyph bit of pixel x (0..14) of a glyph raster.
+inline bool glyphPixel(const uint8_t* raster, int x) {
+    return x < 8 ? (raster[0] >> (7 - x)) & 1 : (raster[1] >> (15 - x)) & 1;
+}
+
+void startupDisplayInit(int) { dpy_init(); }
+KV42_ENTRY_POINT(DisplayInit, startupDisplayInit);
+
+}  // namespace
+
+void dpy_init() { cursorLine = cursorColumn = 0; }
+
+void dpy_setCursor(int line, int column) {
+    NAV_ASSERT(0 <= line && line < DLINES);
+    NAV_ASSERT(0 <= column && column < DCOLS);
+    cursorLine = line;
+    cursorColumn = column;
+}
+
+int dpy_cursorLine() { return cursorLine; }
+int dpy_cursorColumn() { return cursorColumn; }
+
+void dpy_drawChar(uint8_t code, bool toOverlay, int line, int column, bool inverse) {
+    unsigned c = code;
+    NAV_ASSERT_TEXT(isDisplayCode(c), "(c>=0x20) && ( (c<=0x7E) || ((c-0x80)<NUM_CUSTOM_CHARS) )");
+    NAV_ASSERT(0 <= line && line < DLINES && 0 <= column && column < DCOLS);
+    const uint8_t* glyph = glyphOf(code);
+    uint8_t* plane = toOverlay ? dpy_overlayPlane : dpy_textPlane;
+    const bool invert = inverse != toOverlay;  // the overlay is stored inverted
+    const bool compose = !toOverlay && !overlayShown;
+    const int x0 = DPY_CELL_WIDTH * column;
+    for (int r = 0; r < DPY_CELL_HEIGHT; ++r) {
+        const int rowStart = (DPY_CELL_HEIGHT * line + r) * DPY_BYTES_PER_RASTER;
+        const uint8_t* raster = glyph + 2 * r;
+        for (int x = 0; x < DPY_CELL_WIDTH; ++x) {
+            const int px = x0 + x;
+            const int i = rowStart + px / 8;
+            const uint8_t bit = uint8_t(0x80 >> (px % 8));
+            if (glyphPixel(raster, x) != invert)
+                plane[i] |= bit;
+            else
+                plane[i] &= uint8_t(~bit);
+            // Recomposed once per byte: after the last pixel of the cell in it.
+            if (compose && (px % 8 == 7 || x == DPY_CELL_WIDTH - 1)) recompose(i);
+        }
+    }
+}
+
+void dpy_writeChar(uint8_t code, int inverse) {
+    dpy_drawChar(code, false, cursorLine, cursorColumn, inverse == 1);
+    advanceCursor();
+}
+
+void dpy_writeText(const char* characters, int count, int inverse) {
+    for (int k = 0; k < count; ++k) dpy_writeChar(uint8_t(characters[k]), inverse);
+}
+
+void dpy_writeOverlay(const char* text) {
+    bool ended = text == nullptr;
+    for (int cell = 0; cell < DPY_SCREEN_CHARS; ++cell) {
+        char c = ' ';
+        if (!ended) {
+            if (text[cell] == 0)
+                ended = true;
+            else
+                c = text[cell];
+        }
+        overlayText[cell] = c;
+        dpy_drawChar(uint8_t(c), true, cell / DCOLS, cell % DCOLS, false);
+    }
+    if (overlayShown) recomposeAll();
+}
+
+const char* dpy_overlayText() { return overlayText; }
+
+void dpy_showOverlay() {
+    if (overlayShown) return;
+    overlayShown = true;
+    recomposeAll();
+}
+
+void dpy_hideOverlay() {
+    if (!overlayShown) return;
+    overlayShown = false;
+    recomposeAll();
+}
+
+void dpy_clear() {
+    cursorLine = cursorColumn = 0;
+    for (int k = 0; k < DPY_SCREEN_CHARS; ++k) dpy_writeChar(' ', 0);
+    std::memset(dpy_graphicsPlane, 0, sizeof dpy_graphicsPlane);
+    if (!overlayShown) recomposeAll();
+    cursorLine = cursorColumn = 0;
+}
+
+void dpy_writeGraphics(const uint8_t* image, int offset, int length) {
+    NAV_ASSERT(offset < DPY_BYTES_PER_SCREEN);
+    NAV_ASSERT_TEXT(offset + length <= DPY_BYTES_PER_SCREEN, "offset+length <=DPY_BYTES_PER_SCREEN");
+    for (int i = offset; i < offset + length; ++i) {
+        dpy_graphicsPlane[i] = image[i];
+        if (!overlayShown) recompose(i);
+    }
+}
+
+bool dpy_pixelDark(int x, int y) {
+    return !((dpy_compositeBitmap[y * DPY_BYTES_PER_RASTER + x / 8] >> (7 - x % 8)) & 1);
+}

@@ -1,0 +1,142 @@
+#include "display/dumps.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "core/debuglog.h"
+#include "core/navstruc.h"
+#include "core/registry.h"
+#include "display/dpyemu.h"
+#include "display/screen_memory.h"
+#include "display/screen_text.h"
+
+bool epsDumpsEnabled = true;
+
+namespace {
+
+DumpSources sources;
+std::string prologueDirectory;
+
+void logScreenLines(const char* text) {
+    for (int line = 0; line < DLINES; ++line)
+        XXXprintf("; %s\n", printableText(text + line * DCOLS, DCOLS).c_str());
+}
+
+// The prologue: the configured directory, the working directory, then the
+// data directory of the source tree.
+FILE* openPrologue() {
+    std::string candidates[] = {
+        prologueDirectory.empty() ? std::string() : prologueDirectory + "/pixeldf3.dat",
+        "pixeldf3.dat",
+        "data/pixeldf3.dat",
+        std::string(KV42_SOURCE_DIR) + "/data/pixeldf3.dat",
+    };
+    for (const std::string& path : candidates) {
+        if (path.empty()) continue;
+        if (FILE* f = std::fopen(path.c_str(), "rb")) return f;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void setDumpSources(const DumpSources& s) { sources = s; }
+void setEpsPrologueDirectory(const char* directory) { prologueDirectory = directory ? directory : ""; }
+
+void dumpScreenText() {
+    const char* question = sources.questionText ? sources.questionText() : nullptr;
+    if (sources.helpOnDisplay && sources.helpOnDisplay()) {
+        if (question) XXXprintf("& Both help and question on screen, unexpected but may be OK\n");
+        logScreenLines(dpy_overlayText());
+        return;
+    }
+    if (question) {
+        char laidOut[DPY_SCREEN_CHARS + 1];
+        formatScreenText(question, laidOut);
+        logScreenLines(laidOut);
+        return;
+    }
+    for (int line = 0; line < DLINES; ++line) {
+        char marks[DCOLS + 1];
+        for (int c = 0; c < DCOLS; ++c) marks[c] = shadowAttr[line * DCOLS + c] ? '*' : ' ';
+        marks[DCOLS] = 0;
+        XXXprintf("; %s %s\n", printableText(shadowText + line * DCOLS, DCOLS).c_str(), marks);
+    }
+}
+
+void dumpGraphics() {
+    for (int line = 1; line <= DLINES; ++line) {
+        for (int raster = 1; raster <= DPY_CELL_HEIGHT; ++raster) {
+            const uint8_t* bytes =
+                shadowGraphics + ((line - 1) * DPY_CELL_HEIGHT + raster - 1) * DPY_BYTES_PER_RASTER;
+            bool blank = true;
+            char hex[2 * DPY_BYTES_PER_RASTER + 1];
+            for (int k = 0; k < DPY_BYTES_PER_RASTER; ++k) {
+                if (bytes[k]) blank = false;
+                std::snprintf(hex + 2 * k, 3, "%02x", bytes[k]);
+            }
+            if (!blank) XXXprintf(";%d %d:\t%s\n", line, raster, hex);
+        }
+    }
+}
+
+void dumpMeters() {
+    XXXprintf(";Meter %d %ld\n", 1, long(meter[0].value));
+    XXXprintf(";Meter %d %ld\n", 2, long(meter[1].value));
+    int highHz = 0, highDac = 0, lowHz = 0, lowDac = 0, onTime = 0, offTime = 0;
+    bool warble = false;
+    if (sources.audioState &&
+        sources.audioState(&highHz, &highDac, &lowHz, &lowDac, &onTime, &offTime, &warble)) {
+        XXXprintf("; Audio ON, High freq %d (DAC %d), Low freq %d (DAC %d)\n", highHz, highDac, lowHz,
+                  lowDac);
+        if (onTime == 0 && offTime == 0)
+            XXXprintf(";       Solid,");
+        else
+            XXXprintf(";       %s (on %d off %d),", warble ? "Warble" : "Chop", onTime, offTime);
+        XXXprintf(" Out-vol %d\n", int(volume_output.value));
+    } else {
+        XXXprintf("; Audio OFF\n");
+    }
+}
+
+bool writeEps(const char* fileName) {
+    if (!epsDumpsEnabled) return true;
+    FILE* header = openPrologue();
+    if (!header) {
+        XXXprintf("& Can't open postscript header file pixeldf3.dat.\n");
+        return false;
+    }
+    FILE* out = fileName ? std::fopen(fileName, "wb") : nullptr;
+    if (!out) {
+        std::fclose(header);
+        XXXprintf("& Can't open EPS output file\n");
+        return false;
+    }
+    for (int c; (c = std::fgetc(header)) != EOF && c != 0xFF;) std::fputc(c, out);
+    std::fclose(header);
+
+    for (int y = 1; y <= DPY_RASTERS_PER_SCREEN; ++y) {
+        int x = 1;
+        while (x <= DPY_PIXELS_PER_RASTER) {
+            if (!dpy_pixelDark(x - 1, y - 1)) {
+                ++x;
+                continue;
+            }
+            const int first = x;
+            while (x <= DPY_PIXELS_PER_RASTER && dpy_pixelDark(x - 1, y - 1)) ++x;
+            const int length = x - first;
+            std::fprintf(out, "%d %d ", first, y);
+            if (length == 1)
+                std::fprintf(out, "X\n");
+            else if (length < 11)
+                std::fprintf(out, "X%d\n", length);
+            else
+                std::fprintf(out, "%d Setpixels\n", length);
+        }
+    }
+    std::fprintf(out, "showpage restore\n");
+    std::fprintf(out, "%%%%Trailer\n");
+    const bool ok = std::ferror(out) == 0;
+    return std::fclose(out) == 0 && ok;
+}

@@ -1,0 +1,30 @@
+#pragma once
+// Dumps of the screen: the text screen, the graphics and the meters to the
+// debug log, and an Encapsulated PostScript picture of the screen.
+#include <cstdint>
+
+// "D S": help screen, question or the text screen as last sent.
+void dumpScreenText();
+// "D G": the non-blank rasters of the graphics as last sent.
+void dumpGraphics();
+// "D M": meters and audio state.
+void dumpMeters();
+// "D P": the screen as EPS, drawn with the procedures of the prologue file
+// "pixeldf3.dat". Succeeds without writing while PostScript dumps are off.
+bool writeEps(const char* fileName);
+
+// PostScript dumps are switched off outside developer mode.
+extern bool epsDumpsEnabled;
+// Where "pixeldf3.dat" is looked for first (the data directory); empty: the
+// working directory, then the installed data of the build tree.
+void setEpsPrologueDirectory(const char* directory);
+
+// Hooks of the modules that own help, questions and audio.
+struct DumpSources {
+    bool (*helpOnDisplay)();           // a help or detail screen is on display
+    const char* (*questionText)();     // pending question in the language in use, or nullptr
+    // Audio state for the meter dump; false while the audio is off.
+    bool (*audioState)(int* highHz, int* highDac, int* lowHz, int* lowDac, int* onTime,
+                       int* offTime, bool* warble);
+};
+void setDumpSources(const DumpSources& sources);
