@@ -18,9 +18,16 @@ namespace {
 DumpSources sources;
 std::string prologueDirectory;
 
+// Eight lines of 16 cells; cells after the text's end are blanks.
 void logScreenLines(const char* text) {
-    for (int line = 0; line < DLINES; ++line)
-        XXXprintf("; %s\n", printableText(text + line * DCOLS, DCOLS).c_str());
+    char cells[DPY_SCREEN_CHARS];
+    std::memset(cells, ' ', sizeof cells);
+    std::memcpy(cells, text, strnlen(text, DPY_SCREEN_CHARS));
+    for (int line = 0; line < DLINES; ++line) {
+        std::string printable;
+        for (int c = 0; c < DCOLS; ++c) printable += cu_printableChar(uint8_t(cells[line * DCOLS + c]));
+        XXXprintf("; %s\n", printable.c_str());
+    }
 }
 
 // The prologue: the configured directory, the working directory, then the
@@ -61,7 +68,9 @@ void dumpScreenText() {
         char marks[DCOLS + 1];
         for (int c = 0; c < DCOLS; ++c) marks[c] = shadowAttr[line * DCOLS + c] ? '*' : ' ';
         marks[DCOLS] = 0;
-        XXXprintf("; %s %s\n", printableText(shadowText + line * DCOLS, DCOLS).c_str(), marks);
+        std::string printable;
+        for (int c = 0; c < DCOLS; ++c) printable += cu_printableChar(uint8_t(shadowText[line * DCOLS + c]));
+        XXXprintf("; %s %s\n", printable.c_str(), marks);
     }
 }
 

@@ -116,7 +116,7 @@ void formatScreenText(const char* text, char* output) {
             ++p;
         }
     }
-    while (pos < DPY_SCREEN_CHARS) output[pos++] = ' ';
-    output[DPY_SCREEN_CHARS] = 0;
+    // The text ends with a null; the cells after it count as blanks.
+    for (int k = pos; k <= DPY_SCREEN_CHARS; ++k) output[k] = 0;
     if (*p) logOverflow(p);
 }

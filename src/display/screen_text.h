@@ -15,7 +15,7 @@ std::string printableText(const char* text, size_t length);
 std::string printableText(const char* text);
 
 // Lays a text out in 8 lines of 16 cells for the overlay: words wrap, newlines
-// end lines, leading blanks of a line are dropped. output receives 128
-// characters and a null (129 bytes). Input left over is logged as
-// "& Help text overflow: ...".
+// end lines, leading blanks of a line are dropped. output (129 bytes)
+// receives at most 128 characters, then nulls to its end: cells after the
+// text count as blanks. Input left over is logged as "& Help text overflow: ...".
 void formatScreenText(const char* text, char* output);

@@ -278,7 +278,10 @@ std::string laidOut(const char* text) {
     std::memset(out, 'Z', sizeof out);
     formatScreenText(text, out);
     EXPECT_EQ(out[DPY_SCREEN_CHARS], 0);
-    return std::string(out, DPY_SCREEN_CHARS);
+    // Cells after the text's end count as blanks.
+    const size_t end = std::strlen(out);
+    for (size_t k = end; k < DPY_SCREEN_CHARS; ++k) EXPECT_EQ(out[k], 0);
+    return std::string(out, end) + std::string(DPY_SCREEN_CHARS - end, ' ');
 }
 
 std::string lines(std::initializer_list<const char*> rows) {
