@@ -1,0 +1,31 @@
+#include "links/nmea_fields.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+// A zero-terminated copy of at most 63 characters: longer numbers are absurd anyway.
+struct FieldText {
+    char text[64];
+    explicit FieldText(std::string_view f) {
+        size_t n = f.size() < sizeof text - 1 ? f.size() : sizeof text - 1;
+        std::memcpy(text, f.data(), n);
+        text[n] = 0;
+    }
+};
+}  // namespace
+
+long nmea_fieldInt(std::string_view field) {
+    FieldText t(field);
+    long v = std::strtol(t.text, nullptr, 10);
+    if (v > 2000000000L) return 2000000000L;
+    if (v < -2000000000L) return -2000000000L;
+    return v;
+}
+
+double nmea_fieldReal(std::string_view field) {
+    FieldText t(field);
+    double v = std::strtod(t.text, nullptr);
+    return std::isfinite(v) ? v : -1e30;
+}
