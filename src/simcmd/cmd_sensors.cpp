@@ -1,0 +1,148 @@
+// Sensor commands: "I" sets an analog input in physical units, "IX" as a raw
+// hex value, "F" forces the airspeed to the speed to fly or the vario to the
+// polar sink. The unit conversions belong to the air-data module.
+#include <cctype>
+
+#include "core/debuglog.h"
+#include "core/inputs.h"
+#include "simcmd/command_backends.h"
+#include "simcmd/interpreter.h"
+#include "simcmd/interpreter_internal.h"
+
+namespace simcmd {
+namespace {
+
+constexpr int32_t kSpeedUnitsPerKmh = 2777;
+
+void writeSensor(SensorInput& input, uint16_t raw) {
+    DbLock lock;
+    input.raw = raw;
+    input.changed = INPUT_NEW;
+}
+
+void writeVario(uint16_t raw) {
+    DbLock lock;
+    sensorInput.vario.raw[0] = sensorInput.vario.raw[1] = raw;
+    sensorInput.vario.changed = INPUT_NEW;
+}
+
+void writeVariable(NAV_Variable& var, int32_t value) {
+    DbLock lock;
+    var.value = value;
+    var.valueChanged = var.deltaChanged = CHG_ALL;
+}
+
+const char* hexInput(char transducer, Scanner& scan) {
+    uint32_t h;
+    if (!scan.hex(h) || transducer == '?' || transducer == 'H') return kHexInputHelp;
+    if (h > 0xFFF && transducer != 'A')
+        return "Positive 12-bit hex numbers only.\nLargest value allowed is hex FFF.\nCommand ignored";
+    switch (transducer) {
+    case 'A': writeSensor(sensorInput.staticPressure, uint16_t(h & 0xFFFF)); break;
+    case 'G': writeSensor(sensorInput.gMeter, uint16_t(h)); break;
+    case 'P': writeSensor(sensorInput.pitot, uint16_t(h)); break;
+    case 'S': writeSensor(sensorInput.temperature, uint16_t(h)); break;
+    case 'V': writeVario(uint16_t(h)); break;
+    default: return kHexInputHelp;
+    }
+    return nullptr;
+}
+
+void forceAirspeed() {
+    const CommandBackends& b = commandBackends;
+    if (!b.indicatedFromCalibratedAirspeed || !b.pitotFromIndicatedAirspeed) return;
+    int32_t calibrated = mc_glide_cal_airspeed.value;
+    if (calibrated == BIG_AMNT) return;
+    uint16_t raw = b.pitotFromIndicatedAirspeed(b.indicatedFromCalibratedAirspeed(calibrated));
+    writeSensor(sensorInput.pitot, raw);
+    long kmh = calibrated / kSpeedUnitsPerKmh;
+    XXXprintf("; Indicated Airspeed forced to %ld kmh\n", kmh);
+    if (b.indicatedAirspeedFromPitot && b.calibratedFromIndicatedAirspeed) {
+        long back = b.calibratedFromIndicatedAirspeed(b.indicatedAirspeedFromPitot(raw)) /
+                    kSpeedUnitsPerKmh;
+        if (back != kmh)
+            XXXprintf("& Airspeed mismatch: calibrated %ld should match indicated %ld\n", back, kmh);
+    }
+    if (debugOutputLevel != 0) {
+        double tasFactor = b.tasFactor ? b.tasFactor() : 1.0;
+        XXXprintf("; Setting MC STF airspeed=%ld kmh, sensor=%d decimal = x%X\n", kmh, int(raw),
+                  unsigned(raw));
+        XXXprintf(";   TAS=%ld kmh, CAS=%ld kmh\n",
+                  long(truncateToInt32(calibrated * tasFactor) / kSpeedUnitsPerKmh), kmh);
+    }
+}
+
+void forceVario() {
+    const CommandBackends& b = commandBackends;
+    if (!b.trueAirspeedMps || !b.polarSinkMps || !b.sensorFromTrueVario) return;
+    double tas = b.trueAirspeedMps();
+    double sink = b.polarSinkMps(tas);
+    uint16_t raw = b.sensorFromTrueVario(-sink);
+    writeVario(raw);
+    XXXprintf("; Vario forced to %.2f mps true\n", -sink);
+    if (debugOutputLevel != 0) {
+        XXXprintf("; true sink: %lf meters/sec\n", sink);
+        XXXprintf("; Setting trueSink from TAS: %lf\n", tas);
+        XXXprintf("; MC sink sensor %d hex %X true rate %lf\n", int(raw), unsigned(raw), -sink);
+    }
+}
+
+}  // namespace
+
+const char* analogInputCommand(const Command& cmd) {
+    Scanner scan(cmd.line);
+    char letter, transducer = 0;
+    double x = 0;
+    int parts = 0;
+    if (scan.character(letter) && ++parts && scan.character(transducer)) ++parts;
+    transducer = char(std::toupper((unsigned char)transducer));
+    if (parts == 2 && transducer == 'X') {
+        char hexTransducer;
+        if (!scan.character(hexTransducer)) return kHexInputHelp;
+        return hexInput(char(std::toupper((unsigned char)hexTransducer)), scan);
+    }
+    if (parts == 2 && scan.real(x)) ++parts;
+    if (parts < 3) return kAnalogInputHelp;
+
+    const CommandBackends& b = commandBackends;
+    switch (transducer) {
+    case 'A':
+        if (b.sensorFromHeight)
+            writeSensor(sensorInput.staticPressure, b.sensorFromHeight(truncateToInt32(x * 100)));
+        break;
+    case 'B': writeVariable(voltage, truncateToInt32(x * 1000)); break;
+    case 'G':
+        if (b.gSensorFromIndicatedG) writeSensor(sensorInput.gMeter, b.gSensorFromIndicatedG(x));
+        break;
+    case 'P':
+        if (b.pitotFromIndicatedAirspeed)
+            writeSensor(sensorInput.pitot,
+                        b.pitotFromIndicatedAirspeed(truncateToInt32(x * kSpeedUnitsPerKmh)));
+        break;
+    case 'T': {
+        int32_t centiDegrees = truncateToInt32(x * 100);
+        writeVariable(OAT, centiDegrees);
+        writeVariable(lcd_temperature, centiDegrees);
+        writeVariable(sensor_temperature, centiDegrees);
+        break;
+    }
+    case 'V':
+        if (b.sensorFromTrueVario) writeVario(b.sensorFromTrueVario(x));
+        break;
+    default: return kAnalogInputHelp;  // also "?" and "H"
+    }
+    return nullptr;
+}
+
+const char* forceCommand(const Command& cmd) {
+    Scanner scan(cmd.line);
+    char letter, option;
+    if (!scan.character(letter) || !scan.character(option)) return kForceHelp;
+    switch (std::toupper((unsigned char)option)) {
+    case 'F': forceAirspeed(); return nullptr;
+    case 'V': forceVario(); return nullptr;
+    default: return kForceHelp;
+    }
+}
+
+}  // namespace simcmd

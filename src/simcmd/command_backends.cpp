@@ -1,0 +1,3 @@
+#include "simcmd/command_backends.h"
+
+CommandBackends commandBackends = {};

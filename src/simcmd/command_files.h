@@ -1,0 +1,37 @@
+#pragma once
+// Command files (scripts) and the log file. Open scripts form a stack of at
+// most 8; lines are read one at a time from the innermost. The log file
+// records every executed command and the debug output so that it replays as
+// a script.
+#include <cstdio>
+
+constexpr int kMaxCommandFiles = 8;
+constexpr int kMaxScriptLine = 200;  // longer lines are read in pieces
+
+// Pushes a script ("@"). Errors go to the debug log only.
+void openCommandFile(const char* name);
+// Pushes an already open stream as a script without the start and end lines
+// (kv42sim reads standard input this way). The stream is not closed.
+void openCommandStream(FILE* stream, const char* name);
+void closeAllCommandFiles();
+bool anyCommandFileOpen();
+// Index of the innermost open script; -1 when none is open.
+int commandFileDepth();
+
+// The next line of the innermost script, carriage returns and line feeds
+// removed; nullptr when no script has a line left. Valid until the next call.
+const char* readNextScriptLine();
+
+// Starts a new log file (closing the old one); false without a name or when
+// it cannot be created ("& Could not open log file ...").
+bool openLogFile(const char* name);
+void closeLogFile();
+bool logFileOpen();
+// Appends text to the log file as is and flushes it (the debug-log writer).
+void writeDebugText(const char* text);
+// Writes a command line to the log file; a command read from a nested script
+// (or one that is replayed through another line) becomes a ";; " comment.
+void writeCommandLine(const char* text, bool asComment = false);
+
+// Opens a file that must not be a directory (fopen succeeds on directories).
+FILE* openRegularFile(const char* name, const char* mode);
