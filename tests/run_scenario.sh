@@ -1,0 +1,37 @@
+#!/bin/bash
+# Runs one scenario: DIR/script.tst through kv42sim with DIR as the working
+# directory (so nested "@" names and data files resolve there), then compares
+# standard output and the exit status with DIR/expected.txt.
+#   run_scenario.sh KV42SIM DIR
+# DIR/switches, when present, holds extra kv42sim arguments on one line.
+# Files a scenario writes should end in ".out": they are removed before and
+# after the run and ignored by git.
+# KV42_REBASELINE=1 rewrites expected.txt from the actual output instead.
+set -u
+if [ $# -ne 2 ]; then
+  echo "usage: $0 KV42SIM DIR" >&2
+  exit 2
+fi
+sim=$(realpath "$1")
+dir=$(realpath "$2")
+cd "$dir" || exit 2
+[ -f script.tst ] || { echo "no script.tst in $dir" >&2; exit 2; }
+
+args=()
+if [ -f switches ]; then read -ra args < switches; fi
+
+actual=$(mktemp)
+trap 'rm -f "$actual" "$dir"/*.out' EXIT
+rm -f "$dir"/*.out
+"$sim" "${args[@]}" -Fscript.tst > "$actual" 2>/dev/null
+echo "exit status $?" >> "$actual"
+
+if [ "${KV42_REBASELINE:-0}" = 1 ]; then
+  cp "$actual" expected.txt
+  echo "rebaselined $(basename "$dir")"
+  exit 0
+fi
+if ! diff -u expected.txt "$actual"; then
+  echo "scenario $(basename "$dir"): transcript differs (KV42_REBASELINE=1 rewrites it)" >&2
+  exit 1
+fi
