@@ -4,6 +4,9 @@
 # standard output and the exit status with DIR/expected.txt.
 #   run_scenario.sh KV42SIM DIR
 # DIR/switches, when present, holds extra kv42sim arguments on one line.
+# The transcript starts at the line that opens script.tst, so the start-up
+# texts of every module do not belong to every scenario; an empty file
+# DIR/full_transcript keeps the whole output instead.
 # Files a scenario writes should end in ".out": they are removed before and
 # after the run and ignored by git.
 # KV42_REBASELINE=1 rewrites expected.txt from the actual output instead.
@@ -23,8 +26,15 @@ if [ -f switches ]; then read -ra args < switches; fi
 actual=$(mktemp)
 trap 'rm -f "$actual" "$dir"/*.out' EXIT
 rm -f "$dir"/*.out
-"$sim" "${args[@]}" -Fscript.tst > "$actual" 2>/dev/null
-echo "exit status $?" >> "$actual"
+"$sim" "${args[@]}" -Fscript.tst > "$actual.raw" 2>/dev/null
+status=$?
+if [ -f full_transcript ]; then
+  cat "$actual.raw" > "$actual"
+else
+  sed -n '/^; ==== start of command file script.tst ====$/,$p' "$actual.raw" > "$actual"
+fi
+rm -f "$actual.raw"
+echo "exit status $status" >> "$actual"
 
 if [ "${KV42_REBASELINE:-0}" = 1 ]; then
   cp "$actual" expected.txt

@@ -12,19 +12,13 @@
 
 namespace {
 
-const char* const kPageNames[kPageCount] = {
-    "title_page",         "custom_layoutPage",    "custom_page",          "AAT_setup_page",
-    "course_page",        "map_page",             "FLARM_warning_page",   "FLARM_targets_page",
-    "club_cruise_page",   "club_settings_page",   "club_wind_page",       "cruise_page",
-    "heightband_page",    "windMeasurement_page", "GPS_page",             "GPS_diag_page",
-    "contingency_page",   "timer_page",           "stats_page",           "predictions_page",
-    "adjust_page",        "rules_page",           "audio_mode_page",      "vario_mode_page",
-    "units_page",         "site_setup_page",      "turnpoint_setup_page", "glider_setup_page",
-    "airspeed_cal_page",  "options_page",         "o2_options_page",      "resets_page",
-    "factory_page",       "g_meter_page",         "trim_page",            "diagnostic_page",
-    "debug_page",         "raw_outputs_page",     "datalogger_page",      "tall_page",
-    "PCLink_page",        "USBLink_page",
+// The page names in page-table order.
+const char* const kPageNames[] = {
+#define KV42_PAGE(name) #name,
+#include "display/page_names.def"
+#undef KV42_PAGE
 };
+constexpr int kPages = int(sizeof kPageNames / sizeof kPageNames[0]);
 
 void addToKnob(KnobInput& knob, int32_t steps) {
     DbLock lock;
@@ -47,7 +41,7 @@ bool noArgument(const simcmd::Command& cmd) { return !*cmd.args || *cmd.args == 
 }  // namespace
 
 const char* pageNameAt(int index) {
-    if (index < 0 || index >= kPageCount) return nullptr;
+    if (index < 0 || index >= kPages) return nullptr;
     if (commandBackends.pageName) return commandBackends.pageName(index);
     return kPageNames[index];
 }
@@ -74,14 +68,14 @@ const char* pageCommand(const Command& cmd) {
     Scanner(cmd.args).word(word);
     if (word[0] == '?') return kPageHelp;
     int wanted = -1;
-    for (int i = 0; i < kPageCount && wanted < 0; ++i) {
+    for (int i = 0; i < kPages && wanted < 0; ++i) {
         const char* name = pageNameAt(i);
         if (name && beginsWithFolded(name, word)) wanted = i;
     }
     if (wanted < 0) return "? Can't find page name.";
     if (!commandBackends.pageAtSteps) return "? Page is presently hidden.";
     // The nearest way to the page in the sequence now in force, forward first.
-    for (int k = 0; k < kPageCount; ++k) {
+    for (int k = 0; k < kPages; ++k) {
         int steps;
         if (commandBackends.pageAtSteps(k) == wanted)
             steps = k;

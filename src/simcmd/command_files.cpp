@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/debuglog.h"
+#include "core/entry_points.h"
 #include "core/registry.h"
 
 namespace {
@@ -109,6 +110,9 @@ void resetCommandFiles() {
     lineBuffer[0] = '\0';
 }
 KV42_ON_RESET(resetCommandFiles);
+
+void closeCommandFilesAtColdStart(int) { closeAllCommandFiles(); }
+KV42_ENTRY_POINT(CloseCommandFiles, closeCommandFilesAtColdStart);
 
 }  // namespace
 

@@ -33,7 +33,6 @@ extern DumpRequests dumpRequests;
 // The last navigation database file loaded by "L" (empty before).
 const char* lastNdbFileName();
 
-// The 42 page names in page-table order (unless the page module supplies
-// its own through commandBackends.pageName).
-constexpr int kPageCount = 42;
+// The name of page-table entry index (0..41), nullptr outside; the page
+// module may supply the names through commandBackends.pageName.
 const char* pageNameAt(int index);

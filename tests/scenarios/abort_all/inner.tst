@@ -1,0 +1,3 @@
+! inner script
+~
+! not reached either

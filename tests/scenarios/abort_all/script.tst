@@ -1,0 +1,3 @@
+! "~" closes every open script: nothing after it runs
+@ inner.tst
+! not reached

@@ -1,0 +1,2 @@
+! last line without a line feed
+= audio_mode

@@ -1,0 +1,3 @@
+! nested with CR LF
+: audio_mode 5
+= audio_mode

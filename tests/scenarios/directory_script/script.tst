@@ -1,0 +1,5 @@
+! a directory is not a script
+@ subdir
+@ .
+@ subdir/inner.tst
+! still running

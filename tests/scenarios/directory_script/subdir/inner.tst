@@ -1,0 +1,1 @@
+! a file inside the directory

@@ -1,0 +1,3 @@
+! going down
+@ self.tst
+! coming up

@@ -1,0 +1,3 @@
+! nested commands are logged as ";; " comments and replayed through "@"
++ audio_mode 1
+= audio_mode

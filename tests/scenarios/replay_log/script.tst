@@ -1,0 +1,5 @@
+! run with a log file, then replay the log: the same commands run again
+> run.out
+@ body.tst
+> replay.out
+@ run.out
