@@ -9,6 +9,7 @@
 #include "core/host.h"
 #include "core/registry.h"
 #include "core/scheduler.h"
+#include "display/dpyemu.h"
 #include "simcmd/command_files.h"
 #include "simcmd/interpreter.h"
 
@@ -19,14 +20,13 @@ bool scriptPaused = false;
 bool scriptAbortRequested = false;
 bool demoScriptRunning = false;
 bool displayRefreshEnabled = false;
-bool displayDirty = false;
 
 namespace {
 
 void resetApplicationFlags() {
     debugMode = batchMode = waitsDisabled = false;
     scriptPaused = scriptAbortRequested = demoScriptRunning = false;
-    displayRefreshEnabled = displayDirty = false;
+    displayRefreshEnabled = false;
 }
 KV42_ON_RESET(resetApplicationFlags);
 

@@ -11,9 +11,6 @@ extern bool scriptPaused;           // idle steps read no script lines
 extern bool scriptAbortRequested;   // the next idle step closes all scripts
 extern bool demoScriptRunning;      // a demonstration script is running
 extern bool displayRefreshEnabled;  // the display window is redrawn after commands
-// Set by the display emulation when the composite bitmap changed; cleared by
-// whoever paints it.
-extern bool displayDirty;
 
 // Runs one command line. Returns nullptr on success, else the interpreter's
 // error or help text (valid until the next command). With echo set the line
