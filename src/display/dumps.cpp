@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "core/debuglog.h"
@@ -30,13 +31,22 @@ void logScreenLines(const char* text) {
     }
 }
 
-// The prologue: the configured directory, the working directory, then the
-// data directory of the source tree.
+// The data directory beside the program's bin/ directory (build tree).
+std::string programDataDirectory() {
+    std::error_code error;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::string() : (exe.parent_path().parent_path() / "data").string();
+}
+
+// The prologue: in the configured directory only, or else in the working
+// directory, the data directory of the build tree, then that of the sources.
 FILE* openPrologue() {
-    std::string candidates[] = {
-        prologueDirectory.empty() ? std::string() : prologueDirectory + "/pixeldf3.dat",
+    if (!prologueDirectory.empty()) return std::fopen((prologueDirectory + "/pixeldf3.dat").c_str(), "rb");
+    const std::string programData = programDataDirectory();
+    const std::string candidates[] = {
         "pixeldf3.dat",
         "data/pixeldf3.dat",
+        programData.empty() ? std::string() : programData + "/pixeldf3.dat",
         std::string(KV42_SOURCE_DIR) + "/data/pixeldf3.dat",
     };
     for (const std::string& path : candidates) {

@@ -15,8 +15,9 @@ bool writeEps(const char* fileName);
 
 // PostScript dumps are switched off outside developer mode.
 extern bool epsDumpsEnabled;
-// Where "pixeldf3.dat" is looked for first (the data directory); empty: the
-// working directory, then the installed data of the build tree.
+// The one directory that holds "pixeldf3.dat". Unset (or empty) it is looked
+// for in the working directory and its data/, in data/ beside the program's
+// bin/ directory, then in the source tree's data/.
 void setEpsPrologueDirectory(const char* directory);
 
 // Hooks of the modules that own help, questions and audio.

@@ -66,34 +66,6 @@ def raster(ch, x0, width, baseline, cap, threshold=0.42):
     return rows
 
 
-def tall(ch, x0, width, threshold=0.42):
-    """A character over two cells (40 rows): returns (upper, lower)."""
-    cap = 34
-    baseline = 38  # rows 4..37 of 40
-    if ch not in _cache:
-        _cache[ch] = render(ch).load()
-    px = _cache[ch]
-    sx = ADV / width
-    sy = CAP / cap
-    rows = []
-    for r in range(2 * H):
-        row = []
-        for c in range(W):
-            fx0 = S // 2 + (c - x0) * sx
-            fy0 = 2 * S + (r - baseline) * sy
-            total = n = 0
-            for i in range(6):
-                for j in range(6):
-                    x = int(fx0 + (i + 0.5) * sx / 6)
-                    y = int(fy0 + (j + 0.5) * sy / 6)
-                    if 0 <= x < 3 * S and 0 <= y < 3 * S:
-                        total += px[x, y]
-                    n += 1
-            row.append(1 if total / (255 * n) >= threshold else 0)
-        rows.append(row)
-    return rows[:H], rows[H:]
-
-
 def blank():
     return [[0] * W for _ in range(H)]
 
@@ -141,10 +113,88 @@ def colon(g, y_top=5, y_bottom=11):
     return fill(g, 0, y_bottom, 2, y_bottom + 2)
 
 
-# Double-height digits: columns 3..14, so that the lower halves can carry a
-# point or colon at the left without changing the digit's shape.
+# Double-height digits are drawn with strokes of one width in a box of
+# columns 4..14 and rows 3..37 of the two cells; the lower halves carry a point
+# or colon in columns 0..2 without changing the digit's shape.
+F = 16                    # supersampling of the stroke drawing
+STROKE = 3.6
+TL, TR, TT, TB = 4.0, 15.0, 3.0, 38.0
+L, R = TL + STROKE / 2, TR - STROKE / 2
+T, B = TT + STROKE / 2, TB - STROKE / 2
+M = (T + B) / 2
+RAD = 4.2
+
+
+def arc(cx, cy, r, a0, a1, steps=12):
+    """Points of an arc, angles in degrees, y pointing down (0 = right, 90 = down)."""
+    import math
+    return [(cx + r * math.cos(math.radians(a0 + (a1 - a0) * i / steps)),
+             cy + r * math.sin(math.radians(a0 + (a1 - a0) * i / steps))) for i in range(steps + 1)]
+
+
+def rounded_loop(x0, y0, x1, y1, r):
+    pts = []
+    pts += arc(x1 - r, y0 + r, r, -90, 0)
+    pts += arc(x1 - r, y1 - r, r, 0, 90)
+    pts += arc(x0 + r, y1 - r, r, 90, 180)
+    pts += arc(x0 + r, y0 + r, r, 180, 270)
+    return pts + [pts[0]]
+
+
+def tall_paths(d):
+    """Centre lines of the strokes of tall digit d (lists of points)."""
+    xc = (L + R) / 2
+    if d == 0:
+        return [rounded_loop(L, T, R, B, RAD)]
+    if d == 1:
+        return [[(xc + 0.8, T - 0.3), (xc + 0.8, B)], [(xc + 0.8, T), (L, T + 6)], [(L, B), (R, B)]]
+    if d == 2:
+        return [arc(xc, T + RAD + 0.3, (R - L) / 2, 180, 360) + [(R, T + 9), (L, B - 1.5), (L, B), (R + 0.5, B)]]
+    if d == 3:
+        return [[(L, T)] + arc(R - RAD, T + RAD, RAD, -90, 0) + arc(R - RAD, M - RAD, RAD, 0, 90) + [(L + 2.5, M)],
+                [(R - RAD, M)] + arc(R - RAD, M + RAD, RAD, -90, 0) + arc(R - RAD, B - RAD, RAD, 0, 90) + [(L - 0.3, B)]]
+    if d == 4:
+        sx = R - 1.5
+        return [[(sx, T - 0.3), (sx, B + 0.3)], [(sx, T), (L, B - 10), (R + 0.5, B - 10)]]
+    if d == 5:
+        return [[(R + 0.3, T), (L, T), (L, M - 1)] + arc(R - RAD, M - 1 + RAD, RAD, -90, 0)
+                + arc(R - RAD, B - RAD, RAD, 0, 90) + [(L - 0.3, B)]]
+    if d == 6:
+        return [[(R - 0.3, T + 0.6), (L + RAD, T)] + arc(L + RAD, T + RAD, RAD, 270, 180)
+                + arc(L + RAD, B - RAD, RAD, 180, 90) + arc(R - RAD, B - RAD, RAD, 90, 0)
+                + arc(R - RAD, M + RAD, RAD, 0, -90) + arc(L + RAD, M + RAD, RAD, -90, -180)]
+    if d == 7:
+        return [[(L - 0.3, T), (R, T), (R, T + 5), (xc - 0.5, B + 0.3)]]
+    if d == 8:
+        return [rounded_loop(L + 0.6, T, R - 0.6, M, RAD - 0.6), rounded_loop(L, M, R, B, RAD)]
+    if d == 9:
+        # Six turned half way round.
+        return [[(L + R - x, T + B - y) for (x, y) in path] for path in tall_paths(6)]
+    raise ValueError(d)
+
+
+def draw_strokes(paths, height):
+    """Bitmap rows (height x W) of stroked paths."""
+    img = Image.new("L", (W * F, height * F), 0)
+    dr = ImageDraw.Draw(img)
+    width = STROKE * F
+    for path in paths:
+        pts = [(x * F, y * F) for (x, y) in path]
+        dr.line(pts, fill=255, width=int(round(width)), joint="curve")
+    px = img.load()
+    rows = []
+    for r in range(height):
+        row = []
+        for c in range(W):
+            total = sum(px[c * F + i, r * F + j] for i in range(F) for j in range(F))
+            row.append(1 if total / (255 * F * F) >= 0.5 else 0)
+        rows.append(row)
+    return rows
+
+
 def tall_digit(d):
-    return tall(str(d), 3, 12)
+    rows = draw_strokes(tall_paths(d), 2 * H)
+    return rows[:H], rows[H:]
 
 
 def box(ticked):
@@ -254,17 +304,17 @@ def build_custom():
         up, low = tall_digit(d)
         cu[0x16 + d] = up                              # 0x96 upper half
         cu[0x20 + d] = low                             # 0xA0 lower half
-        cu[0x2A + d] = point([r[:] for r in low], 14)  # 0xAA lower half with point
-        cu[0x4C + d] = colon([r[:] for r in low], 3, 11)  # 0xCC lower half with colon
+        cu[0x2A + d] = point([r[:] for r in low], 15)  # 0xAA lower half with point
+        cu[0x4C + d] = colon([r[:] for r in low], 3, 12)  # 0xCC lower half with colon
     cu[0x14] = box(True)                               # 0x94 ticked box
     cu[0x15] = arrow_right()                           # 0x95 arrow right
     # 0xB4/0xB5 tall plus, 0xB6 tall minus (lower half only).
     up, low = blank(), blank()
-    fill(low, 2, 0, 13, 2)
-    fill(up, 6, 9, 9, 19)
-    fill(low, 6, 0, 9, 12)
+    fill(low, 4, 0, 14, 2)
+    fill(up, 8, 9, 10, 19)
+    fill(low, 8, 0, 10, 12)
     cu[0x34], cu[0x35] = up, low
-    cu[0x36] = fill(blank(), 2, 0, 13, 2)
+    cu[0x36] = fill(blank(), 4, 0, 14, 2)
     cu[0x37] = at_sign(9, 3, 10, 15)                   # 0xB7 small at-sign
     cu[0x38] = small_letter("x", 8, 7, 3, 9)           # 0xB8 small x
     cu[0x39] = fill(blank(), 1, 2, 13, 17)             # 0xB9 solid block
