@@ -1,0 +1,34 @@
+#pragma once
+// Time keeping: the pilot setting the time of day (synchronised to the GPS
+// within the local 15-minute zone offset, or rounded to the minute), the date
+// variables, the start-time-interval restart question and the text form of
+// latitude and longitude.
+#include <cstdint>
+
+#include "core/mltext.h"
+
+extern const MLPair timeSyncQuestion;
+extern const MLPair timeMinuteQuestion;
+extern const MLPair stiRestartQuestion;
+
+// The time of day the pilot entered but has not yet confirmed.
+int32_t proposedTimeOfDay();
+// Asks the question that confirms the proposed time (ENTER or leave of
+// time_of_day with a pending change).
+void askTimeSet(int32_t proposedTicks);
+// The sync answer as a time of day: proposed time moved to the GPS UTC
+// seconds within the nearest 15-minute bucket (logs its two lines).
+int32_t syncedTimeOfDay(int32_t proposedTicks, int32_t utcSeconds);
+// The proposed time rounded to the nearest minute.
+int32_t minuteRoundedTimeOfDay(int32_t proposedTicks);
+
+// sti_remaining from start_time_interval (BIG_AMNT when the interval is 0);
+// in flight the restart is flagged for the flight recorder.
+void sti_restart();
+// The flight recorder's hook for a restart in flight.
+using StiRestartRecorder = void (*)();
+void sti_setRestartRecorder(StiRestartRecorder recorder);
+
+// "%d:%02d.%03d %c " from 1/100 arc-second (degrees, minutes, thousandths).
+// out must hold 32 characters. Returns out.
+char* formatLatLon(char* out, int32_t value, bool latitude);
