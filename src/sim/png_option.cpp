@@ -1,0 +1,38 @@
+// "--png FILE [--scale N]": a picture of the display after the run.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "display/png_output.h"
+#include "sim/long_options.h"
+#include "sim/sim_host.h"
+
+namespace {
+
+std::string pngFile;
+int pngScale = 1;
+
+void writePicture() {
+    const std::string error = writeScreenPng(pngFile.c_str(), pngScale);
+    if (!error.empty()) std::fprintf(stderr, "kv42sim: --png: %s\n", error.c_str());
+}
+
+void pngOption(const char* value) {
+    if (pngFile.empty()) addExitHook(writePicture);
+    pngFile = value;
+}
+
+void scaleOption(const char* value) {
+    char* end = nullptr;
+    const long scale = std::strtol(value, &end, 10);
+    if (end == value || *end || scale < 1 || scale > 16) {
+        std::fprintf(stderr, "kv42sim: --scale needs a whole number from 1 to 16, not \"%s\"\n", value);
+        std::exit(2);
+    }
+    pngScale = int(scale);
+}
+
+KV42SIM_OPTION("png", "FILE", "write the display as a PNG picture after the run", pngOption);
+KV42SIM_OPTION("scale", "N", "enlargement of the --png picture, 1 to 16 (default 1)", scaleOption);
+
+}  // namespace
