@@ -8,36 +8,45 @@
 #include "flight/mathpak.h"
 #include "links/gps_fix.h"
 #include "links/serial_stream.h"
+#include "simcmd/command_backends.h"
 
 namespace {
 
 struct Redirection {
     FILE* input;
     FILE* output;
-    int port;  // 0 none, 1 COM1, 2 COM2
-} redirection;
+    int pcPort;  // 255 none, 0 COM1, 1 COM2
+} redirection = {nullptr, nullptr, 255};
 
-void resetRedirection() { redirection = {}; }
+void resetRedirection() { redirection = {nullptr, nullptr, 255}; }
 KV42_ON_RESET(resetRedirection);
 
 void apply() {
     if (GPSserialStreamHandle == BadSerialStreamHandle) return;
-    nssSim_redirectSerialStream(GPSserialStreamHandle, int8_t(redirection.port == 0 ? kNoPort : redirection.port - 1),
-                                redirection.input, redirection.output);
+    const int8_t pcPort = redirection.pcPort == 0 || redirection.pcPort == 1 ? int8_t(redirection.pcPort) : kNoPort;
+    nssSim_redirectSerialStream(GPSserialStreamHandle, pcPort, redirection.input, redirection.output);
 }
+
+const bool backendsBound = [] {
+    commandBackends.gpsSimulatedFix = gpsSim_fix;
+    commandBackends.gpsRedirectStream = [](int pcPort, FILE* input, FILE* output) {
+        gpsSim_redirect(input, output, pcPort);
+    };
+    return true;
+}();
 
 }  // namespace
 
-void gpsSim_redirect(FILE* input, FILE* output, int port) {
-    redirection = Redirection{input, output, port};
+void gpsSim_redirect(FILE* input, FILE* output, int pcPort) {
+    redirection = Redirection{input, output, pcPort};
     apply();
 }
 
 void gpsSim_streamOpened() {
-    if (redirection.input || redirection.output || redirection.port) apply();
+    if (redirection.input || redirection.output || redirection.pcPort != 255) apply();
 }
 
-void gpsSim_fix(bool valid, double xKm, double yKm, bool hasMotion, double trackDeg, double speedKmh) {
+void gpsSim_fix(bool valid, int32_t xCm, int32_t yCm, bool hasMotion, int32_t track, int32_t speed) {
     GPSFixRecord& f = gpsFix;
     const int32_t now = time_of_day.value;
     f.timeTick = f.sentenceTick = now;
@@ -52,7 +61,7 @@ void gpsSim_fix(bool valid, double xKm, double yKm, bool hasMotion, double track
     f.positionValid = valid;
     f.speedTrackValid = false;
     if (valid) {
-        const LatLon p = flatToLatLon(FlatXY{int32_t(xKm * 100000), int32_t(yKm * 100000)});
+        const LatLon p = flatToLatLon(FlatXY{xCm, yCm});
         f.latitude = p.lat;
         f.longitude = p.lon;
         f.satellitesUsed = 4;
@@ -63,8 +72,8 @@ void gpsSim_fix(bool valid, double xKm, double yKm, bool hasMotion, double track
         f.satellitesTracked = 5;
         if (hasMotion) {
             f.speedTrackValid = true;
-            f.track = normalizeAngle(int32_t(trackDeg * 100));
-            f.groundSpeed = int32_t(speedKmh * 2777);
+            f.track = normalizeAngle(track);
+            f.groundSpeed = speed;
         }
     }
     ++f.messageCount;

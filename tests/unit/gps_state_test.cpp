@@ -25,7 +25,7 @@ protected:
         gps_step(0);  // initialises the link
     }
     void TearDown() override {
-        gpsSim_redirect(nullptr, nullptr, 0);
+        gpsSim_redirect(nullptr, nullptr);
         if (input) std::fclose(input);
         InstrumentTest::TearDown();
     }
@@ -43,7 +43,7 @@ protected:
         input = std::tmpfile();
         std::fputs(bytes.c_str(), input);
         std::rewind(input);
-        gpsSim_redirect(input, nullptr, 0);
+        gpsSim_redirect(input, nullptr);
         for (int i = 0; i < 10 && !nss_stream(GPSserialStreamHandle)->atEOF; ++i) gps_step(0);
     }
     int messagesShown(const MLPair* text) {
@@ -160,7 +160,7 @@ TEST_F(GPSStateTest, NoGPSTypeSwitchesTheLinkOff) {
 
 TEST_F(GPSStateTest, SimulatedFixGivesPositionTrackAndSpeed) {
     at(kTen);
-    gpsSim_fix(true, 10.0, 12.5, true, 90.0, 100.0);
+    gpsSim_fix(true, 1000000, 1250000, true, 9000, 277700);
     gps_step(0);
     EXPECT_EQ(gpsPublished().state, navigating);
     EXPECT_NEAR(gpsPublished().flat.x, 1000000, 40);  // through 1/100 arc-second and back
@@ -192,7 +192,7 @@ TEST_F(GPSStateTest, WithoutGPSInFlightThePositionDriftsWithTheWind) {
 TEST_F(GPSStateTest, FreshFixIsExtrapolatedAlongTheTrack) {
     int_cal_airspeed.value = 300000;
     at(kTen);
-    gpsSim_fix(true, 0, 0, true, 0.0, 36.0);  // north at 10 m/s (km/h x 2777)
+    gpsSim_fix(true, 0, 0, true, 36000, 99972);  // north at 36 km/h
     gps_step(0);
     gps_positionStep(0);
     at(kTen + 4);
