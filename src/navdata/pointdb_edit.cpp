@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "core/debuglog.h"
-#include "navdata/flatconv.h"
+#include "flight/mathpak.h"
 #include "navdata/pointdb.h"
 #include "navdata/pointdb_state.h"
 #include "navdata/pointnames.h"
@@ -210,11 +210,10 @@ void SetPointLatLon(PointID id, int32_t latitude, int32_t longitude) {
 }
 
 void SetPointXY(PointID id, int32_t mapX, int32_t mapY) {
-    int32_t refLat = 0, refLon = 0;
-    SiteInfo::referenceLatLon(&refLat, &refLon);
-    navflat::LatLon pos =
-        navflat::flatToLatLon({int32_t(int64_t(mapX) * 4096), int32_t(int64_t(mapY) * 4096)},
-                              {refLat, refLon});
+    // Map units count 4096 cm from the database's reference point.
+    LatLon ref{};
+    SiteInfo::referenceLatLon(&ref.lat, &ref.lon);
+    LatLon pos = flatToLatLon(FlatXY{int32_t(int64_t(mapX) * 4096), int32_t(int64_t(mapY) * 4096)}, ref);
     SetPointLatLon(id, pos.lat, pos.lon);
 }
 

@@ -7,6 +7,7 @@
 #include "core/entry_points.h"
 #include "core/navstruc.h"
 #include "core/registry.h"
+#include "flight/mathpak.h"
 #include "navdata/heapsort.h"
 #include "navdata/pointdb.h"
 #include "navdata/pointdb_state.h"
@@ -105,6 +106,13 @@ void mergeRAMpoints() {
         updateCheckByte(slot);
         insertIndexEntry(k, ramPointID(slotNo));
     }
+}
+
+// The flat coordinates of every module count from the site's reference point.
+void publishReference() {
+    LatLon ref{};
+    SiteInfo::referenceLatLon(&ref.lat, &ref.lon);
+    setFlatReference(ref);
 }
 
 bool reservedName(const char* name) {
@@ -214,13 +222,17 @@ void SiteInfo::SetCurSite(int siteNo) {
     state.airspaceLength = 0;
     state.count = 0;  // no entry may outlive the image it refers to
     state.cachePos = 0;
-    if (!ROMimageOK()) return;
+    if (!ROMimageOK()) {
+        publishReference();
+        return;
+    }
     takeAirspaceBlock();
     addROMpoints();
     mergeRAMpoints();
     SetHomePoint(chooseHome());
     state.magvar = header()->magvarTenths;
     state.siteValid = true;
+    publishReference();
     XXXprintf("; === End of SiteInfo::SetCurSite ===\n");
     LogPointIndex();
 }
@@ -233,6 +245,7 @@ void SiteInfo::SetHomePoint(PointID id) {
     XXXprintf("; SiteInfo::SetHomePoint to ");
     PrintPoint(state.index[0]);
     XXXprintf("\n");
+    publishReference();
 }
 
 int SiteInfo::currentSite() { return state.site; }

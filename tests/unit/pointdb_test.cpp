@@ -3,6 +3,7 @@
 
 #include "core/debuglog.h"
 #include "core/navstruc.h"
+#include "display/value_format.h"
 #include "navdata/pointdb.h"
 #include "navdata/pointnames.h"
 #include "site_builder.h"
@@ -410,6 +411,34 @@ TEST_F(PointDbTest, ColdStartSelectsSiteFromSetting) {
     pointdb_init();
     EXPECT_EQ(SiteInfo::currentSite(), 2);
     EXPECT_FALSE(SiteInfo::siteValid());
+}
+
+}  // namespace
+
+namespace {
+
+std::string formatPoint(int type, int32_t value, int32_t delta = 0) {
+    NAV_Variable var{};
+    var.type = int8_t(type);
+    var.value = value;
+    var.delta = delta;
+    var.minval = NOBIG;
+    var.maxval = BIG_AMNT;
+    FieldValueText text;
+    formatVariableValue(&var, 16, &text, false);
+    return text.text;
+}
+
+TEST_F(PointDbTest, FieldTextsOfPointVariables) {
+    loadSite(2, basicPoints(), "Home");
+    EXPECT_EQ(formatPoint(33, homePoint()), "Home");
+    EXPECT_EQ(formatPoint(6, romPointID(3)), "TP9");
+    EXPECT_EQ(formatPoint(7, PointID_NO_POINT), "");
+    EXPECT_EQ(formatPoint(6, 0x0005), "?Unknow");   // not a point identifier: no assertion
+    EXPECT_EQ(formatPoint(6, 0x1800 + 300), "?Unknow");
+    EXPECT_EQ(formatPoint(34, romPointID(3)), "3");     // TP9 is at position 3
+    EXPECT_EQ(formatPoint(34, romPointID(3), 1), "4");  // one step on: TP10
+    EXPECT_EQ(formatPoint(34, romPointID(0), 2), "6");  // past the last: the new-point entry
 }
 
 }  // namespace

@@ -220,6 +220,7 @@ TEST_F(ValueFormatTest, ChoiceStringAndPointTexts) {
     EXPECT_EQ(fieldText(variable(35, BIG_AMNT, languages, 0, 1)), NV);
 
     // Points read "?Unknown?" (cut to seven cells) until a point source is bound.
+    setValueTextSources({});  // the point database binds its own sources
     for (int type : {6, 7, 33}) EXPECT_EQ(fieldText(variable(type, 3)), "?Unknow");
     EXPECT_EQ(fieldText(variable(34, 3), 9), "?Unknown?");
     ValueTextSources s{};

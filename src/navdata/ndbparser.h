@@ -1,0 +1,108 @@
+#pragma once
+// Reader of navigation database text files ("BRAMLONAV4"): version, header,
+// point records and the airspace block, written into a site's record area.
+// Errors are collected with their line numbers (at most 25); a file that
+// cannot be read at all throws ParseException.
+#include <cstdint>
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "navdata/pointrecord.h"
+
+class ParseException : public std::runtime_error {
+public:
+    explicit ParseException(const std::string& message) : std::runtime_error(message) {}
+};
+
+// The error list, the open file and the logical-line reader.
+class ParseDBfile_base {
+public:
+    static constexpr int kMaxErrors = 25;
+    static constexpr int kLineBufferSize = 200;  // a logical line holds at most 199 characters
+    static constexpr int kMaxEntries = 25;       // record type included
+    static constexpr int kErrorTextSize = 80;
+
+    virtual ~ParseDBfile_base();
+    // Stores an error with the current line number; returns whether to stop reading.
+    virtual bool ReportError(const char* message, bool fatal);
+    bool ReportErrorf(bool fatal, const char* fmt, ...) __attribute__((format(printf, 3, 4)));
+
+    int errorCount() const { return errorCount_; }
+    int fatalCount() const { return fatalCount_; }
+    int nonFatalCount() const { return nonFatalCount_; }
+    // The error list as text, at most 400 characters.
+    std::string ErrorReport() const;
+    int errorLine(int i) const { return errors_[i].line; }
+    const char* errorText(int i) const { return errors_[i].text; }
+
+protected:
+    ParseDBfile_base() = default;
+    bool stopped() const { return fatalCount_ > 0; }
+    // Opens the file; throws ParseException when it cannot be read.
+    void open(const char* fileName);
+    void close();
+    // Reads the next logical line (comments and empty lines skipped,
+    // continuations joined) into line_; false at the end of the file.
+    bool readLogicalLine();
+    // Splits line_ into its entries (type first); returns the number of entries.
+    int splitEntries();
+
+    FILE* file_ = nullptr;
+    char line_[kLineBufferSize] = {};
+    int lineLength_ = 0;
+    char lineAsRead_[kLineBufferSize] = {};
+    int physicalLine_ = 0;
+    std::string_view entries_[kMaxEntries];
+    int entryCount_ = 0;
+
+private:
+    struct ErrorEntry {
+        int line;
+        char text[kErrorTextSize];
+    };
+    // One physical line into buf (without its end); false at the end of the file.
+    bool readPhysicalLine(char* buf, int& length, bool& tooLong);
+
+    ErrorEntry errors_[kMaxErrors] = {};
+    int errorCount_ = 0;
+    int fatalCount_ = 0;
+    int nonFatalCount_ = 0;
+};
+
+class ParseDBfile : public ParseDBfile_base {
+public:
+    static constexpr int kMaxPoints = 900;
+
+    // Reads the whole file into the record area (points from its start, the
+    // airspace bytes right after the last point) and builds the header.
+    ParseDBfile(const char* fileName, uint8_t* recordArea, size_t recordAreaSize, bool sort);
+    ~ParseDBfile() override;
+
+    const SiteHeader& header() const { return header_; }
+    int pointCount() const { return pointCount_; }
+    uint32_t airspaceByteCount() const { return airspaceBytes_; }
+    int maxPoints() const { return maxPoints_; }
+
+private:
+    void readVersion();
+    void readHeader();
+    void readPoints();
+    void readPoint();
+    void readAirspace();
+    void checkAirspaceBlock();
+    void checkHome();
+    void sortPoints();
+    PointRecord* record(int i) { return reinterpret_cast<PointRecord*>(area_ + i * kPointRecordSize); }
+    int findPoint(const char* name);  // record number or -1
+
+    uint8_t* area_;
+    size_t areaSize_;
+    int maxPoints_;
+    int pointCount_ = 0;
+    uint32_t airspaceBytes_ = 0;
+    bool maxPointsReported_ = false;
+    bool haveLine_ = false;  // line_ holds a record not yet handled
+    SiteHeader header_;
+};
