@@ -1,0 +1,120 @@
+// Display costs: value formatting, a full-screen flush and a typical refresh
+// (one field's value and a moving bar of the middle strip), with the bytes
+// each sends through the screen I/O layer.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "core/host.h"
+#include "core/registry.h"
+#include "display/screen_memory.h"
+#include "display/screenio.h"
+#include "display/value_format.h"
+
+namespace {
+
+class QuietHost : public Host {
+public:
+    void logWindowLine(std::string_view) override {}
+    void messageBox(std::string_view, std::string_view) override {}
+    [[noreturn]] void assertionFailure(const std::string& text) override {
+        std::fprintf(stderr, "%s", text.c_str());
+        std::abort();
+    }
+    [[noreturn]] void exitProgram(int status) override { std::exit(status); }
+};
+
+void freshDisplay() {
+    static QuietHost host;
+    setHost(&host);
+    resetAllModules();
+}
+
+struct TypeCase {
+    int type;
+    int32_t value;
+    int decimals;
+};
+// A mix of the layouts a flight page shows.
+const TypeCase kMix[] = {
+    {19, 123456, 0},   // height
+    {20, -4567, 0},    // signed height
+    {23, 25722, 1},    // climb rate with a decimal
+    {26, 101325, 2},   // pressure
+    {15, 27000, 0},    // angle
+    {9, 2700000, 0},   // time of day
+    {10, 270000, 0},   // minutes
+    {13, -17062500, 0},// latitude
+    {18, -1200000, 0}, // right/left
+    {21, 277700, 0},   // speed
+};
+
+void BM_FormatValue(benchmark::State& state) {
+    freshDisplay();
+    char out[FORMAT_BUFFER_SIZE];
+    size_t i = 0;
+    for (auto _ : state) {
+        const TypeCase& c = kMix[i++ % (sizeof kMix / sizeof kMix[0])];
+        benchmark::DoNotOptimize(display_FormatValueForOutput(out, 7, c.value, 0, c.type, -1, c.decimals, false));
+    }
+}
+BENCHMARK(BM_FormatValue);
+
+// Every cell and every graphics byte differ from what was sent.
+void BM_FullScreenFlush(benchmark::State& state) {
+    freshDisplay();
+    long bytes = 0;
+    uint8_t pattern = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ++pattern;
+        for (int k = 0; k < DPY_SCREEN_CHARS; ++k) screenText[k] = char(0x21 + (k + pattern) % 90);
+        std::memset(screenAttr, pattern & 1, sizeof screenAttr);
+        std::memset(screenGraphics, pattern, sizeof screenGraphics);
+        scr_resetTraffic();
+        state.ResumeTiming();
+        flushText();
+        flushGraphics(nullptr, false);
+        bytes = scr_traffic().charWrites + scr_traffic().graphicsBytes;
+    }
+    state.counters["bytes_sent"] = double(bytes);
+    state.counters["graphics_writes"] = double(scr_traffic().graphicsWrites);
+}
+BENCHMARK(BM_FullScreenFlush);
+
+// The cruise page in flight: the altitude field counts up by one metre per
+// cycle and a 7-pixel-wide climb bar in the middle strip changes its height.
+void BM_TypicalRefresh(benchmark::State& state) {
+    freshDisplay();
+    std::memcpy(screenText, "Avg 2\x84 MC  1\x85 \x95" "ALPHA  Out  45\x83 Wind 270@12 Alt   1234", 48);
+    flushText();
+    flushGraphics(nullptr, false);
+    int32_t altitude = 123400;
+    int barHeight = 10;
+    long bytes = 0, calls = 0;
+    for (auto _ : state) {
+        scr_resetTraffic();
+        altitude += 100;
+        barHeight = 10 + (barHeight + 3) % 20;
+        char text[FORMAT_BUFFER_SIZE];
+        const int n = display_FormatValueForOutput(text, 7, altitude, 0, 19, 1, 0, false);
+        std::memset(screenText + 5 * 16 + 9, ' ', 7);
+        std::memcpy(screenText + 5 * 16 + 16 - n, text, size_t(n));
+        flushText();
+        // The bar: x 116..122, rasters 50..109, filled from the bottom.
+        for (int y = 50; y < 110; ++y) screenGraphics[y * 30 + 14] = screenGraphics[y * 30 + 15] = 0;
+        for (int y = 110 - barHeight; y < 110; ++y) {
+            screenGraphics[y * 30 + 14] = 0x0F;
+            screenGraphics[y * 30 + 15] = 0xE0;
+        }
+        flushGraphics(nullptr, false);
+        bytes = scr_traffic().charWrites + scr_traffic().graphicsBytes;
+        calls = scr_traffic().charWrites + scr_traffic().graphicsWrites + scr_traffic().otherCalls;
+    }
+    state.counters["bytes_sent"] = double(bytes);
+    state.counters["scr_calls"] = double(calls);
+}
+BENCHMARK(BM_TypicalRefresh);
+
+}  // namespace
