@@ -261,56 +261,38 @@ int formatCoordinate(char* out, int32_t value, char positive, char negative, boo
     return o.done();
 }
 
-int formatTimeOfDay(char* out, int32_t seconds) {
+namespace {
+
+// A time layout: an optional "-", the hours (always, or only when above 0),
+// then minutes and, with seconds, seconds as colon-glyph pairs.
+int formatClock(char* out, int32_t value, bool withSeconds, bool hoursAlways) {
     Out o{out};
-    if (isNoValue(seconds)) {
+    if (isNoValue(value)) {
         putNoValue(o);
         return o.done();
     }
-    if (seconds < 0) o.put('-');
-    const int32_t s = seconds < 0 ? -seconds : seconds;
-    char hours[16];
-    std::snprintf(hours, sizeof hours, "%ld", long(s / 3600));
-    o.put(hours);
-    putColonPair(o, s / 60 % 60);
-    putColonPair(o, s % 60);
+    if (value < 0) o.put('-');
+    const int32_t v = value < 0 ? -value : value;
+    const int32_t perHour = withSeconds ? 3600 : 60;
+    if (hoursAlways || v / perHour > 0) {
+        char hours[16];
+        std::snprintf(hours, sizeof hours, "%ld", long(v / perHour));
+        o.put(hours);
+    }
+    if (withSeconds) {
+        putColonPair(o, v / 60 % 60);
+        putColonPair(o, v % 60);
+    } else {
+        putColonPair(o, v % 60);
+    }
     return o.done();
 }
 
-int formatMinutesTime(char* out, int32_t minutes) {
-    Out o{out};
-    if (isNoValue(minutes)) {
-        putNoValue(o);
-        return o.done();
-    }
-    if (minutes < 0) o.put('-');
-    const int32_t m = minutes < 0 ? -minutes : minutes;
-    if (m / 60 > 0) {
-        char hours[16];
-        std::snprintf(hours, sizeof hours, "%ld", long(m / 60));
-        o.put(hours);
-    }
-    putColonPair(o, m % 60);
-    return o.done();
-}
+}  // namespace
 
-int formatSecondsTime(char* out, int32_t seconds) {
-    Out o{out};
-    if (isNoValue(seconds)) {
-        putNoValue(o);
-        return o.done();
-    }
-    if (seconds < 0) o.put('-');
-    const int32_t s = seconds < 0 ? -seconds : seconds;
-    if (s / 3600 > 0) {
-        char hours[16];
-        std::snprintf(hours, sizeof hours, "%ld", long(s / 3600));
-        o.put(hours);
-    }
-    putColonPair(o, s / 60 % 60);
-    putColonPair(o, s % 60);
-    return o.done();
-}
+int formatTimeOfDay(char* out, int32_t seconds) { return formatClock(out, seconds, true, true); }
+int formatMinutesTime(char* out, int32_t minutes) { return formatClock(out, minutes, false, false); }
+int formatSecondsTime(char* out, int32_t seconds) { return formatClock(out, seconds, true, false); }
 
 int display_FormatValueForOutput(char* out, int width, int32_t value, int32_t delta, int type,
                                  int unitOverride, int decimals, bool groupThousands) {
