@@ -14,6 +14,7 @@
 #include "core/navstruc.h"
 #include "core/questions.h"
 #include "core/registry.h"
+#include "core/type_catalogue.h"
 #include "display/help.h"
 #include "display/pages.h"
 #include "display/screen_text.h"

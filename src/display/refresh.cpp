@@ -22,7 +22,6 @@
 namespace {
 int titleCountdown = 0;
 int pageBeforeTitle = title_page;
-bool titleJustShown = false;
 
 bool helpShown = false;
 const Field* helpShownField = nullptr;
@@ -37,7 +36,6 @@ int pageDrawnLast = -1;
 void resetRefresh() {
     titleCountdown = 0;
     pageBeforeTitle = title_page;
-    titleJustShown = false;
     helpShown = false;
     helpShownField = nullptr;
     helpShownDetail = false;
@@ -60,7 +58,6 @@ void reselectPage(bool withTitle) {
         if (titleCountdown == 0) pageBeforeTitle = currentPage();
         selectPage(title_page);
         titleCountdown = 1;
-        titleJustShown = true;
     } else {
         selectPage(currentPage());
     }
@@ -186,9 +183,7 @@ void refreshDisplay() {
     bool withTitle = false;
     if (takeRedisplayRequest(&withTitle)) redisplayAll(withTitle);
 
-    if (titleCountdown > 0 && !titleJustShown && --titleCountdown == 0)
-        selectPage(pageBeforeTitle);
-    titleJustShown = false;
+    if (titleCountdown > 0 && --titleCountdown == 0) selectPage(pageBeforeTitle);
 
     if (helpShown && !helpRequested()) {
         forgetHelp();
