@@ -1,0 +1,132 @@
+// Help texts and detail screens: every help text fits the overlay in both
+// languages with any unit line; the MacCready and altitude detail screens.
+#include <string>
+
+#include "core/navstruc.h"
+#include "core/type_catalogue.h"
+#include "display/help.h"
+#include "display/help_texts.h"
+#include "display/pages.h"
+#include "test_host.h"
+
+namespace {
+using namespace pagedef;
+
+class HelpTest : public InstrumentTest {
+protected:
+    // Line n of an overlay text; cells after the text's end read as blanks.
+    std::string line(const char* screen, int n) {
+        std::string text(screen, 128);
+        size_t end = text.find('\0');
+        if (end != std::string::npos) text.replace(end, std::string::npos, 128 - end, ' ');
+        return text.substr(16 * n, 16);
+    }
+};
+
+TEST_F(HelpTest, EveryHelpTextFitsTheOverlayWithItsUnitLine) {
+    char out[OVERLAY_TEXT_SIZE];
+    for (int language = 0; language < 2; ++language) {
+        languageInUse.value = language;
+        for (int p = 0; p < kPageCount; ++p) {
+            for (int i = 0; i < pageFieldCount(p); ++i) {
+                const Field& f = pageFields(p)[i];
+                if (!f.help) continue;
+                const int type = f.variable ? f.variable->type : 0;
+                const int units = type > 0 ? std::max(1, unitCount(type)) : 1;
+                for (int u = 0; u < units; ++u) {
+                    if (type > 0) unitSelection[type] = uint8_t(u);
+                    testHost.lines.clear();
+                    buildHelpText(&f, out);
+                    EXPECT_TRUE(testHost.lines.empty())
+                        << pageTable[p].name << " field " << i << " language " << language
+                        << ": " << (testHost.lines.empty() ? "" : testHost.lines[0]);
+                }
+            }
+        }
+    }
+}
+
+TEST_F(HelpTest, HelpTextWithUnitLine) {
+    char out[OVERLAY_TEXT_SIZE];
+    unitSelection[19] = 0;  // feet
+    Field f = fld(at(5, 10, 7), "Alt", &altitude, STOP, &help_altitude);
+    buildHelpText(&f, out);
+    EXPECT_EQ(line(out, 0), "Current         ");
+    EXPECT_EQ(line(out, 4), "[Feet]          ");
+}
+
+TEST_F(HelpTest, NoHelpAvailable) {
+    char out[OVERLAY_TEXT_SIZE];
+    buildHelpText(nullptr, out);
+    EXPECT_EQ(line(out, 0), "No help         ");
+    Field plain = fld(at(0, 1, 7), "x", &water_units, STOP, nullptr);  // no unit names
+    buildHelpText(&plain, out);
+    EXPECT_EQ(line(out, 1), "available       ");
+}
+
+TEST_F(HelpTest, MacCreadyDetail) {
+    unitSelection[23] = 1;  // m/s
+    unitSelection[21] = 1;  // km/h
+    true_mc_setting.value = 25000;
+    mc_glide_cal_airspeed.value = 27770 * 10;  // 100 km/h
+    mc_glide_ratio.value = 42500;
+    Field f = fld(at(0, 10, 7), "MC", &true_mc_setting, STOP, &help_true_mc_setting);
+    ASSERT_TRUE(hasDetail(&f));
+    char out[OVERLAY_TEXT_SIZE];
+    buildDetail(&f, out);
+    EXPECT_EQ(line(out, 0), "MC:           2\x85");
+    EXPECT_EQ(line(out, 1), "SpeedToFly:  100");
+    EXPECT_EQ(line(out, 2), "L/D:         42\x85");
+    EXPECT_EQ(line(out, 3), std::string(16, ' '));
+}
+
+TEST_F(HelpTest, AltitudeDetailFlightLevel) {
+    struct Case {
+        int32_t stdAltitudeCm;
+        const char* line5;
+    };
+    const Case cases[] = {
+        {28956, "FL 9            "},   // 950 ft
+        {2743, "FL 0            "},    // 90 ft
+        {366000, "FL 120          "},  // 12007 ft
+        {BIG_AMNT, "FL 0            "},
+    };
+    Field f = fld(at(5, 10, 7), "Alt", &altitude, STOP, &help_altitude);
+    char out[OVERLAY_TEXT_SIZE];
+    for (const Case& c : cases) {
+        altitude_ICAO_std.value = c.stdAltitudeCm;
+        buildDetail(&f, out);
+        EXPECT_EQ(line(out, 5), c.line5);
+    }
+    EXPECT_EQ(line(out, 0), "Altitude  Detail");
+}
+
+TEST_F(HelpTest, AltitudeDetailInBothUnits) {
+    altitude.value = 304800;  // 3048 m, 9997 ft (feet are 82/2500 of a cm)
+    unitSelection[26] = 1;    // millibars
+    alt_setting.flags = VF_ADJ | VF_DEC(1);
+    alt_setting.value = 101325;
+    Field f = fld(at(5, 10, 7), "Alt", &altitude, STOP, &help_altitude);
+    char out[OVERLAY_TEXT_SIZE];
+    buildDetail(&f, out);
+    EXPECT_EQ(line(out, 2), "Setting 1013\x83mb ");
+    EXPECT_EQ(line(out, 3), "     3,048Meters");
+    EXPECT_EQ(line(out, 4), "     9,997Feet  ");
+}
+
+TEST_F(HelpTest, DetailOnlyForItsFields) {
+    Field water = fld(at(1, 10, 7), "Water", &water_load, STOP, &help_water_load);
+    EXPECT_FALSE(hasDetail(&water));
+    EXPECT_FALSE(hasDetail(nullptr));
+    char out[OVERLAY_TEXT_SIZE];
+    EXPECT_THROW(buildDetail(&water, out), AssertionFailure);
+    Field noVar = fld(at(1, 10, 7), "x", nullptr, STOP, nullptr);
+    EXPECT_THROW(buildDetail(&noVar, out), AssertionFailure);
+    Field reserve = fld(at(7, 10, 7), NOLABEL, &alt_reserve, STOP, &help_alt_reserve);
+    EXPECT_TRUE(hasDetail(&reserve));
+    Field finish = fld(at(6, 10, 7), "Fin", &finish_alt_MSL, STOP, &help_finish_alt_MSL);
+    EXPECT_FALSE(hasDetail(&finish));
+    EXPECT_THROW(buildDetail(&finish, out), AssertionFailure);
+}
+
+}  // namespace
