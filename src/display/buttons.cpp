@@ -112,6 +112,19 @@ void flapSwitch() {
     GPStrackSpeed.valueChanged = CHG_ALL;
 }
 
+// A question's text on one log line: printable, its line breaks written as
+// backslash and n, so that the log still replays as a script.
+std::string questionLogText(const char* text) {
+    std::string printable = printableText(text), line;
+    for (char c : printable) {
+        if (c == '\n')
+            line += "\\n";
+        else
+            line += c;
+    }
+    return line;
+}
+
 // Announces a new question; returns whether a question is pending.
 bool questionCheck() {
     uint8_t quiet = 0;
@@ -120,7 +133,7 @@ bool questionCheck() {
         lastQuestionSeen = question;
         if (question && quiet == 0) {
             beep(QUESTION_BEEP);
-            XXXprintf(";Q: %.70s...\n", printableText(mlText(question)).c_str());
+            XXXprintf(";Q: %.70s...\n", questionLogText(mlText(question)).c_str());
         }
     }
     return question != nullptr;

@@ -278,3 +278,13 @@ TEST_F(ButtonsTest, FlapSwitchSetsClimbModeWhenEnabled) {
 }
 
 }  // namespace
+
+namespace {
+const MLPair kTwoLines{"First line\nsecond line", nullptr};
+
+TEST_F(ButtonsTest, QuestionLineStaysOneLogLine) {
+    showMessage(&kTwoLines);
+    handleButtons();
+    EXPECT_TRUE(testHost.hasLine(";Q: First line\\nsecond line..."));
+}
+}  // namespace
