@@ -49,7 +49,8 @@ const char* simulatedFix(char kind, double x, double y, bool withTrack, double t
     if (commandBackends.gpsSimulatedFix)
         commandBackends.gpsSimulatedFix(kind == 'P', truncateToInt32(x * 100000),
                                         truncateToInt32(y * 100000), withTrack,
-                                        truncateToInt32(track * 100), truncateToInt32(speed * 2777));
+                                        withTrack ? truncateToInt32(track * 100) : 0,
+                                        withTrack ? truncateToInt32(speed * 2777) : 0);
     return nullptr;
 }
 

@@ -1,0 +1,132 @@
+// The variable commands "=", "+", "-" and ":".
+#include "core/navstruc.h"
+#include "simcmd_test_support.h"
+
+namespace {
+
+class VariableCommandTest : public SimcmdTest {
+protected:
+    // A variable whose change routine is not run here: the tests look at the
+    // delta the command leaves for the next cycle.
+    NAV_Variable& var = audio_mode;  // 0..9
+};
+
+TEST_F(VariableCommandTest, SetLeavesTheDeltaThatMakesTheValue) {
+    var.value = 9;
+    var.delta = 0;
+    ASSERT_EQ(run(": audio_mode 4"), "<ok>");
+    EXPECT_EQ(var.value + var.delta, 4);
+    EXPECT_EQ(var.valueChanged, CHG_ALL);
+    EXPECT_EQ(var.deltaChanged, CHG_ALL);
+    ASSERT_EQ(run(": audio_mode 7"), "<ok>");  // a pending delta is taken into account
+    EXPECT_EQ(var.value + var.delta, 7);
+}
+
+TEST_F(VariableCommandTest, AddAndSubtractChangeTheDelta) {
+    var.value = 3;
+    var.delta = 0;
+    run("+ audio_mode 2");
+    EXPECT_EQ(var.delta, 2);
+    run("- audio_mode 5");
+    EXPECT_EQ(var.delta, -3);
+    run("+AUDIO_MODE -1");
+    EXPECT_EQ(var.delta, -4);
+    EXPECT_EQ(var.value, 3);
+}
+
+TEST_F(VariableCommandTest, SetOnAVariableWithoutValueStartsFromZero) {
+    alt_reserve.value = BIG_AMNT;
+    alt_reserve.delta = 0;
+    ASSERT_EQ(run(": alt_reserve 500"), "<ok>");
+    EXPECT_EQ(alt_reserve.value, 0);
+    EXPECT_EQ(alt_reserve.delta, 500);
+}
+
+TEST_F(VariableCommandTest, AddToAVariableWithoutValueIsRefused) {
+    alt_reserve.value = BIG_AMNT;
+    alt_reserve.delta = 0;
+    EXPECT_EQ(run("+ alt_reserve 5"), "& +/- operator illegal for variable without value");
+    EXPECT_EQ(run("- alt_reserve 5"), "& +/- operator illegal for variable without value");
+    EXPECT_EQ(alt_reserve.delta, 0);
+}
+
+TEST_F(VariableCommandTest, PrintWritesTheValueLine) {
+    var.value = 6;
+    run("= audio_mode");
+    run("=AUDIO_MODE 17");
+    alt_reserve.value = BIG_AMNT;
+    run("= alt_reserve");
+    EXPECT_EQ(testHost.transcript(),
+              "; audio_mode = 6\n; audio_mode = 6\n; alt_reserve = BIG_AMNT\n");
+}
+
+TEST_F(VariableCommandTest, NamesMustMatchExactlyApartFromTrailingBlanks) {
+    EXPECT_EQ(run("= audio_mode\xD6\xD6"), "<ok>");
+    EXPECT_EQ(run("= audio_mod"), "& audio_mod is not a recognized variable name");
+    EXPECT_EQ(run("= audio_modes"), "& audio_modes is not a recognized variable name");
+    EXPECT_EQ(run("= gpsWind_age[2]"), "<ok>");
+}
+
+TEST_F(VariableCommandTest, RefusalsLeaveTheVariableAlone) {
+    struct Case {
+        const char* line;
+        const char* error;
+    } cases[] = {
+        {": audio_mode 10", "& : cannot set > max allowed value"},
+        {": audio_mode -1", "& : cannot set < min allowed value"},
+        {": nextDestinationPt 3", "& : operator illegal for 'point' variable"},
+        {": aats_Point 3", "& : operator illegal for 'point' variable"},
+        {"+ audio_mode", "? Bad format for variable name"},
+        {"- audio_mode x", "? Bad format for variable name"},
+        {": audio_mode abc", "? Bad format for variable name"},
+        {": abc", "? Bad format for variable name"},
+        {": 12abc", "? Bad format for variable name"},
+        {"=", "? Bad format for variable name"},
+        {"+", "? Bad format for variable name"},
+        {"+ ?", "? Bad format for variable name"},
+    };
+    var.value = 5;
+    var.delta = 0;
+    for (const Case& c : cases) EXPECT_EQ(run(c.line), c.error) << c.line;
+    EXPECT_EQ(var.value, 5);
+    EXPECT_EQ(var.delta, 0);
+}
+
+TEST_F(VariableCommandTest, DeltaSaturatesInsteadOfOverflowing) {
+    alt_reserve.value = 0;
+    alt_reserve.delta = 0;
+    run("+ alt_reserve 2147483647");
+    run("+ alt_reserve 2147483647");
+    EXPECT_EQ(alt_reserve.delta, BIG_AMNT);
+    run("- alt_reserve 99999999999");
+    EXPECT_EQ(alt_reserve.delta, 0);
+}
+
+// ": N" addresses the variable of the field under the cursor.
+const NAV_Variable* fieldVariable = nullptr;
+int fieldKind = 0;
+int fakeCurrentField(const NAV_Variable** v) {
+    *v = fieldVariable;
+    return fieldKind;
+}
+
+TEST_F(VariableCommandTest, SetWithoutNameUsesTheCurrentField) {
+    EXPECT_EQ(run(": 4"), "& No current field to change");  // no page module bound
+    commandBackends.currentField = fakeCurrentField;
+    fieldKind = 0;
+    EXPECT_EQ(run(": 4"), "& No current field to change");
+    fieldKind = 1;
+    EXPECT_EQ(run(": 4"), "& No variable for current field");
+    static NAV_Variable unlisted{};
+    fieldKind = 2;
+    fieldVariable = &unlisted;
+    EXPECT_EQ(run(": 4"), "& BUG variable not listed");
+    fieldVariable = &var;
+    var.value = 9;
+    var.delta = 0;
+    EXPECT_EQ(run(": +4"), "<ok>");
+    EXPECT_EQ(var.value + var.delta, 4);
+    EXPECT_EQ(run(": 120"), "& : cannot set > max allowed value");
+}
+
+}  // namespace
