@@ -1,0 +1,53 @@
+// Cost of one command cycle (interpreter, button handling, navigation cycle,
+// display refresh) and of the action-routine dispatch over all variables.
+#include <benchmark/benchmark.h>
+
+#include "core/host.h"
+#include "core/navstruc.h"
+#include "core/registry.h"
+#include "core/scheduler.h"
+#include "simcmd/execute.h"
+
+namespace {
+
+// Discards the log window, as a run without a visible log would.
+class QuietHost : public Host {
+public:
+    void logWindowLine(std::string_view) override {}
+    void messageBox(std::string_view, std::string_view) override {}
+    [[noreturn]] void assertionFailure(const std::string& text) override { std::abort(); }
+    [[noreturn]] void exitProgram(int status) override { std::exit(status); }
+};
+
+QuietHost quietHost;
+
+void bootInstrument() {
+    setHost(&quietHost);
+    resetAllModules();
+    startupSequence();
+    sched_ColdStart_Init_Completed = true;
+}
+
+void BM_CommentCommandCycle(benchmark::State& state) {
+    bootInstrument();
+    for (auto _ : state) benchmark::DoNotOptimize(ExecuteCommand("! benchmark", true));
+}
+BENCHMARK(BM_CommentCommandCycle);
+
+void BM_ActionRoutinesNothingPending(benchmark::State& state) {
+    bootInstrument();
+    runActionRoutines(nav_variables, CHG_DISPATCH);  // take what start-up left
+    for (auto _ : state) benchmark::DoNotOptimize(runActionRoutines(nav_variables, CHG_DISPATCH));
+}
+BENCHMARK(BM_ActionRoutinesNothingPending);
+
+void BM_ActionRoutinesAllChanged(benchmark::State& state) {
+    bootInstrument();
+    for (auto _ : state) {
+        for (NAV_Variable* const* v = nav_variables; *v; ++v) (*v)->valueChanged |= CHG_DISPATCH;
+        benchmark::DoNotOptimize(runActionRoutines(nav_variables, CHG_DISPATCH));
+    }
+}
+BENCHMARK(BM_ActionRoutinesAllChanged);
+
+}  // namespace
