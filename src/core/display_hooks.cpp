@@ -1,24 +1,12 @@
 #include "core/display_hooks.h"
 
 #include <array>
+#include <cstdio>
 #include <cstring>
-
-#include "core/debuglog.h"
 
 namespace {
 
 DisplayHooks bound;  // zero-initialised before any static binder runs
-
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
-bool isBreak(char c) { return c == ' ' || c == '\t' || c == '\n'; }
-
-// Length of the word that follows p, after skipping blanks and line feeds.
-int nextWordLength(const char* p) {
-    while (*p && isBreak(*p)) ++p;
-    int n = 0;
-    while (p[n] && !isBreak(p[n])) ++n;
-    return n;
-}
 
 const char* plainPrintableChar(unsigned char code) {
     static const auto single = [] {
@@ -29,43 +17,9 @@ const char* plainPrintableChar(unsigned char code) {
     return code < 0x80 ? single[code].data() : "?";
 }
 
-void logOverflow(const char* rest) {
-    XXXprintf("& Help text overflow: ");
-    for (; *rest; ++rest) {
-        if (*rest == '\n')
-            XXXprintf("\\n");
-        else
-            XXXprintf("%s", screenPrintableChar(static_cast<unsigned char>(*rest)));
-    }
-    XXXprintf("\n");
-}
-
-// Word-wrapping layout: a line feed ends the line, blanks at the start of a
-// line are dropped, a word that does not fit the rest of the line starts the
-// next one, and a word of 16 or more characters is broken at the line end.
+// Without the display module: the text as it is, cut at one screen.
 void plainFormatScreenText(const char* text, char* out) {
-    const char* p = text ? text : "";
-    int pos = 0;
-    while (*p && pos < SCREEN_TEXT_SIZE) {
-        const int column = pos % SCREEN_COLUMNS;
-        if (*p == '\n') {
-            if (column == 0)
-                ++p;
-            else
-                out[pos++] = ' ';
-        } else if (isBlank(*p)) {
-            if (column == 0) {
-                ++p;
-                continue;
-            }
-            out[pos++] = ' ';
-            if (nextWordLength(p + 1) < SCREEN_COLUMNS - column) ++p;
-        } else {
-            out[pos++] = *p++;
-        }
-    }
-    out[pos] = '\0';
-    if (*p) logOverflow(p);
+    std::snprintf(out, SCREEN_TEXT_SIZE + 1, "%s", text ? text : "");
 }
 
 }  // namespace

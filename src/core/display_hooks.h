@@ -1,8 +1,8 @@
 #pragma once
 // The few display operations the core runtime needs (start-up progress texts,
 // the signal handler's screen text). The display module binds its screen I/O
-// and text layout here; until then writes go nowhere and texts are laid out by
-// a plain built-in layout.
+// and text layout here; without it writes go nowhere and texts are not
+// wrapped.
 
 constexpr int SCREEN_LINES = 8;
 constexpr int SCREEN_COLUMNS = 16;

@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "core/display_hooks.h"
 #include "test_host.h"
 
 namespace {
@@ -112,30 +111,6 @@ TEST_F(SignalTest, MathErrorsAreLoggedAndGiveZero) {
                                   "& Math Error type: 1 sqrt(-1.000000,0.000000)",
                                   "& Math Error type: 3 exp(1000.000000,0.000000)",
                               }));
-}
-
-TEST_F(SignalTest, PlainScreenTextLayout) {
-    struct Case {
-        const char* text;
-        const char* laidOut;
-    };
-    const Case cases[] = {
-        {"Select Area to\nconfigure", "Select Area to  configure"},
-        {"  leading blanks", "leading blanks"},
-        {"a word that won't fit", "a word that     won't fit"},
-        {"a word that does fit", "a word that doesfit"},
-        {"ABCDEFGHIJKLMNOPQRS", "ABCDEFGHIJKLMNOPQRS"},
-        {"x\n\ny", "x               y"},
-    };
-    for (const Case& c : cases) {
-        char out[SCREEN_TEXT_SIZE + 1];
-        screenFormatText(c.text, out);
-        EXPECT_STREQ(out, c.laidOut) << c.text;
-    }
-    char out[SCREEN_TEXT_SIZE + 1];
-    screenFormatText(std::string(130, 'z').c_str(), out);
-    EXPECT_EQ(std::string(out), std::string(128, 'z'));
-    EXPECT_EQ(testHost.lines, std::vector<std::string>{"& Help text overflow: zz"});
 }
 
 }  // namespace
