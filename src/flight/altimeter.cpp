@@ -1,0 +1,47 @@
+// The altimeter setting, from an entered altitude or an entered pressure,
+// and the airspeed calibration points.
+#include <cmath>
+
+#include "core/inputs.h"
+#include "core/navstruc.h"
+#include "flight/air_sensors.h"
+#include "flight/airdata.h"
+#include "flight/atmosphere.h"
+
+// Change routine of `altitude`: the entered altitude sets the altimeter.
+void altitudeEntered(NAV_Variable* var) {
+    if (!var) return;
+    int32_t entered;
+    {
+        DbLock lock;
+        applyDelta(var);
+        entered = var->value;
+    }
+    if (entered == BIG_AMNT || altitude_ICAO_std.value == BIG_AMNT) return;
+    airData.altimeterOffset = altitude_ICAO_std.value - entered;
+    double setting = std::trunc(pressureFromHeight(airData.altimeterOffset));
+    setValue(&alt_setting, int32_t(setting));
+}
+
+// Change routine of `alt_setting`: the offset follows and the static
+// pressure is read again.
+void altSettingEntered(NAV_Variable* var) {
+    defaultChange(var);
+    setAltimeterFromSetting();
+    sensorInput.staticPressure.changed = INPUT_NEW;
+}
+
+// Change routine of each `air_cal` entry: the entered calibrated airspeed
+// belongs to the indicated airspeed of the current pitot reading.
+void airspeedCalibrationEntered(NAV_Variable* var) {
+    if (!var) return;
+    defaultChange(var);
+    int index = int(var - air_cal);
+    if (index < 0 || index >= 10) return;
+    setValue(&air_ind[index], indicatedFromPitot(sensorInput.pitot.raw));
+}
+
+// ENTER routine of `acal_reset_button`: indicated = calibrated everywhere.
+void airspeedCalibrationReset(NAV_Variable*) {
+    for (int i = 0; i < 10; ++i) setValue(&air_ind[i], air_cal[i].value);
+}

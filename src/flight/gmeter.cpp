@@ -1,0 +1,136 @@
+#include "flight/gmeter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/debuglog.h"
+#include "core/entry_points.h"
+#include "core/inputs.h"
+#include "core/navstruc.h"
+#include "core/questions.h"
+#include "core/registry.h"
+
+namespace {
+
+const MLPair kCapturedText = {"Calibration point captured. Press HELP to continue.", nullptr};
+
+struct Pair {
+    double offset;
+    double scale;
+};
+
+struct GMeterState {
+    Pair low, high;
+    double scale;
+    int32_t offset;
+    bool calibrationDirty;  // a calibration variable or g_trim changed
+    bool refreshRequested;  // recompute scale and offset at the next cycle
+    int32_t lastTemperatureRaw;
+    NAV_Variable* pendingCapture;
+    int32_t capturedG16;
+    int32_t capturedTemperature16;
+};
+GMeterState g;
+
+void resetGMeter() {
+    g = GMeterState{};
+    g.scale = 1.0;
+    g.calibrationDirty = true;
+    g.refreshRequested = true;
+}
+KV42_ON_RESET(resetGMeter);
+
+int32_t valueOr0(const NAV_Variable& v) { return v.value == BIG_AMNT ? 0 : v.value; }
+
+// Offset and scale from the raw readings upright (+1 g) and inverted (-1 g).
+Pair pairFrom(int32_t upright, int32_t inverted) {
+    double u = upright, i = inverted;
+    double offset = i == u ? (i + u) * 1000.0 : (i + u) * 1000.0 / (i - u);
+    double scale = u == 0 ? 1000.0 - offset : (1000.0 - offset) / u;
+    return Pair{offset, scale};
+}
+
+void computeCalibration() {
+    g.low = pairFrom(valueOr0(upright_at_low_temp), valueOr0(inverted_at_low_temp));
+    g.high = pairFrom(valueOr0(upright_at_high_temp), valueOr0(inverted_at_high_temp));
+    g.calibrationDirty = false;
+    g.refreshRequested = true;
+}
+
+int32_t truncToInt(double v) {
+    if (!(v > -2147483647.0)) return -2147483647;
+    if (!(v < 2147483647.0)) return 2147483646;
+    return static_cast<int32_t>(v);
+}
+
+// Scale and offset for the current temperature raw value.
+void compensateTemperature(int32_t temperatureRaw) {
+    int32_t lowT = valueOr0(g_low_temperature), highT = valueOr0(g_high_temperature);
+    double scale = g.low.scale, offset = g.low.offset;
+    if (highT != lowT) {
+        double f = double(temperatureRaw - lowT) / double(highT - lowT);
+        scale = g.low.scale + f * (g.high.scale - g.low.scale);
+        offset = g.low.offset + f * (g.high.offset - g.low.offset);
+    }
+    g.scale = scale;
+    g.offset = truncToInt(offset);
+    g.lastTemperatureRaw = temperatureRaw;
+    g.refreshRequested = false;
+    sensorInput.gMeter.changed |= INPUT_BIT_NAV;
+}
+
+void takeCapture() {
+    NAV_Variable* var = g.pendingCapture;
+    g.pendingCapture = nullptr;
+    setValue(var, (g.capturedG16 + 8) / 16);
+    bool high = var == &upright_at_high_temp || var == &inverted_at_high_temp;
+    setValue(high ? &g_high_temperature : &g_low_temperature, (g.capturedTemperature16 + 8) / 16);
+    setValue(&g_trim, 0);
+    g.calibrationDirty = true;
+    showMessage(&kCapturedText);
+}
+
+void gMeterStep(int) {
+    if (g.pendingCapture) takeCapture();
+    if (g.calibrationDirty) computeCalibration();
+    int32_t temperatureRaw = sensorInput.temperature.raw;
+    if (g.refreshRequested || (temperatureRaw - g.lastTemperatureRaw) / 8 != 0) compensateTemperature(temperatureRaw);
+    SensorInput& in = sensorInput.gMeter;
+    if (!(in.changed & INPUT_BIT_NAV)) return;
+    in.changed &= ~INPUT_BIT_NAV;
+    int32_t load = truncToInt(truncToInt(in.raw * g.scale) + double(g.offset) + valueOr0(g_trim));
+    if (g_load.value != load) setValue(&g_load, load);
+}
+KV42_ENTRY_POINT(GMeter, gMeterStep);
+
+void gmeterInit(int) { g.refreshRequested = true; }
+KV42_ENTRY_POINT(GmeterInit, gmeterInit);
+
+// Change routine of the four calibration variables: the pilot's entry asks
+// for the current readings to be captured at the next cycle.
+void captureCalibrationPoint(NAV_Variable* var) {
+    if (!var) return;
+    clearDeltaLocked(var);
+    g.pendingCapture = var;
+    g.capturedG16 = sensorInput.gMeter.raw * 16;
+    g.capturedTemperature16 = sensorInput.temperature.raw * 16;
+}
+
+// Change routine of g_trim and the two calibration temperatures.
+void calibrationValueChanged(NAV_Variable* var) {
+    defaultChange(var);
+    g.calibrationDirty = true;
+}
+
+}  // namespace
+
+uint16_t indicatedGtoSensor(double load) {
+    if (g.calibrationDirty) computeCalibration();
+    if (g.refreshRequested) compensateTemperature(sensorInput.temperature.raw);
+    double sens = g.scale == 0.0 ? 0.0 : (load * 1000.0 - valueOr0(g_trim) - g.offset) / g.scale;
+    XXXprintf("; indicatedGtoSensor OFFSET=%ld, SCALE=%lf, sens=%lf\n", long(g.offset), g.scale, sens);
+    return uint16_t(std::clamp(sens, 0.0, 4095.0));
+}
+
+double gMeterScale() { return g.scale; }
+int32_t gMeterOffset() { return g.offset; }
