@@ -86,6 +86,7 @@ enum class EntryPoint : int {
     ReloadClockVariables, // time_of_day and the date variables from the RTC
     GPSClockOffsetRestart,     // the time of day was set: GPS supervision clock offset
     TurnpointQuestionTimerRestart, // the time of day was set: turnpoint-question timer
+    TaskResetOrStart,     // task_ResetOrStart (argument: 1 start, 0 reset)
     WarmBootExtra,        // reserved
 
     Count
