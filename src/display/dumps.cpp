@@ -59,6 +59,7 @@ FILE* openPrologue() {
 }  // namespace
 
 void setDumpSources(const DumpSources& s) { sources = s; }
+const DumpSources& dumpSources() { return sources; }
 void setEpsPrologueDirectory(const char* directory) { prologueDirectory = directory ? directory : ""; }
 
 void dumpScreenText() {

@@ -29,3 +29,4 @@ struct DumpSources {
                        int* offTime, bool* warble);
 };
 void setDumpSources(const DumpSources& sources);
+const DumpSources& dumpSources();

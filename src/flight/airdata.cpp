@@ -11,6 +11,7 @@
 #include "core/registry.h"
 #include "flight/air_sensors.h"
 #include "flight/atmosphere.h"
+#include "flight/gmeter.h"
 #include "flight/polar.h"
 #include "flight/vario_audio.h"
 
@@ -31,6 +32,7 @@ uint32_t g_airspeedReportSeen = 0;
 uint16_t g_lastVarioRawReported = 0;
 int32_t g_lastPitotTasReported = 0;
 int32_t g_pitotTas = 0;  // pitot-based true airspeed, for the external unit
+double g_tasFactorUsed = 1.0;  // density of the last true airspeed from the pitot
 
 void resetAirData() {
     airData = AirData{};
@@ -50,6 +52,7 @@ void resetAirData() {
     g_lastVarioRawReported = 0;
     g_lastPitotTasReported = 0;
     g_pitotTas = 0;
+    g_tasFactorUsed = 1.0;
 }
 KV42_ON_RESET(resetAirData);
 
@@ -88,9 +91,9 @@ KV42_ENTRY_POINT(VarioStep, varioStep);
 
 // ---- airspeed and in-flight detection (every cycle, before phase 0)
 void storeAirspeeds(int32_t tas, int32_t ias, int32_t cas) {
-    setValue(&true_airspeed, tas);
-    setValue(&ind_airspeed, ias);
-    setValue(&int_cal_airspeed, cas);
+    publish(true_airspeed, tas);
+    publish(ind_airspeed, ias);
+    publish(int_cal_airspeed, cas);
     airData.trueAirspeedMps = tas * 0.0001;
     refreshVolume();
 }
@@ -105,11 +108,21 @@ void takeAirspeed() {
         return;
     }
     SensorInput& in = sensorInput.pitot;
-    if (!(in.changed & INPUT_BIT_NAV)) return;
-    in.changed &= ~INPUT_BIT_NAV;
-    int32_t ias = indicatedFromPitot(in.raw);
-    int32_t cas = calibratedFromIndicated(ias);
+    int32_t ias, cas;
+    if (in.changed & INPUT_BIT_NAV) {
+        in.changed &= ~INPUT_BIT_NAV;
+        ias = indicatedFromPitot(in.raw);
+        cas = calibratedFromIndicated(ias);
+    } else if (airData.tasFactor != g_tasFactorUsed && int_cal_airspeed.value != BIG_AMNT) {
+        // The pitot reads the same but the air got thinner or denser: the
+        // true airspeed follows the density.
+        ias = ind_airspeed.value;
+        cas = int_cal_airspeed.value;
+    } else {
+        return;
+    }
     int32_t tas = truncToInt(cas * airData.tasFactor);
+    g_tasFactorUsed = airData.tasFactor;
     g_pitotTas = tas;
     storeAirspeeds(tas, ias, cas);
 }
@@ -225,6 +238,19 @@ void externalVarioCheck(int freshStart) {
 KV42_ENTRY_POINT(ExternalVarioCheck, externalVarioCheck);
 
 // ---- start-up
+// Level flight at rest: altitude 0, no airspeed, no climb, 1 g.
+void realtimeInit(int) {
+    constexpr uint16_t kRestingTemperatureRaw = 2408;
+    SensorInputs& in = sensorInput;
+    in.staticPressure = SensorInput{INPUT_NEW, sensorFromHeight(0)};
+    in.pitot = SensorInput{INPUT_NEW, pitotFromIndicated(0)};
+    uint16_t level = sensor_from_true_vario(0.0);
+    in.vario = VarioInput{INPUT_NEW, {level, level}};
+    in.gMeter = SensorInput{INPUT_NEW, indicatedGtoSensor(1.0)};
+    in.temperature = SensorInput{INPUT_NEW, kRestingTemperatureRaw};
+}
+KV42_ENTRY_POINT(RealtimeInit, realtimeInit);
+
 void navInitAirData(int) {
     setAltimeterFromSetting();
     setValue(&pressure, kStandardPressurePa);

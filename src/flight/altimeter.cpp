@@ -4,6 +4,7 @@
 
 #include "core/inputs.h"
 #include "core/navstruc.h"
+#include "core/routine_ids.h"
 #include "flight/air_sensors.h"
 #include "flight/airdata.h"
 #include "flight/atmosphere.h"
@@ -45,3 +46,10 @@ void airspeedCalibrationEntered(NAV_Variable* var) {
 void airspeedCalibrationReset(NAV_Variable*) {
     for (int i = 0; i < 10; ++i) setValue(&air_ind[i], air_cal[i].value);
 }
+
+namespace {
+const bool kAltimeterRoutinesBound = bindChangeRoutine(CR_ALTITUDE, altitudeEntered) &&
+                                     bindChangeRoutine(CR_ALT_SETTING, altSettingEntered) &&
+                                     bindChangeRoutine(CR_AIRSPEED_CAPTURE, airspeedCalibrationEntered) &&
+                                     bindEnterRoutine(ER_ACAL_RESET, airspeedCalibrationReset);
+}  // namespace

@@ -60,7 +60,6 @@ struct Averager {
 };
 Averager av;
 
-bool hasValue(const NAV_Variable& v) { return v.value != BIG_AMNT; }
 int32_t valueOr0(const NAV_Variable& v) { return v.value == BIG_AMNT ? 0 : v.value; }
 
 int32_t truncToInt(double v) {

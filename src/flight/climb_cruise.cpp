@@ -1,7 +1,9 @@
 // Climb or cruise: from the flap switch, or detected from g load and speed
 // (circling pulls g at moderate speed).
 #include "core/entry_points.h"
+#include "core/inputs.h"
 #include "core/navstruc.h"
+#include "core/routine_ids.h"
 #include "flight/airdata.h"
 
 namespace {
@@ -36,5 +38,20 @@ void climbCruiseStep(int) {
     publishMode(gliderIsCircling, airData.climbMode);
 }
 KV42_ENTRY_POINT(ClimbCruise, climbCruiseStep);
+
+// Change routine of use_flap_switch_option: with the switch the mode follows
+// its position at once; without it the detector starts from the current mode.
+void flapSwitchOptionChanged(NAV_Variable* var) {
+    defaultChange(var);
+    if (use_flap_switch_option.value != 0) {
+        bool down = buttonInput[BTN_FLAP].held;
+        publishMode(variosInClimbMode, down);
+        publishMode(gliderIsCircling, down);
+    } else {
+        airData.climbMode = variosInClimbMode.value == 1;
+        airData.lastAgreement = time_of_day.value;
+    }
+}
+const bool kFlapOptionRoutineBound = bindChangeRoutine(CR_FLAP_SWITCH_OPTION, flapSwitchOptionChanged);
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "core/navstruc.h"
 #include "core/questions.h"
 #include "core/registry.h"
+#include "core/routine_ids.h"
 
 namespace {
 
@@ -121,6 +122,9 @@ void calibrationValueChanged(NAV_Variable* var) {
     defaultChange(var);
     g.calibrationDirty = true;
 }
+
+const bool kGMeterRoutinesBound = bindChangeRoutine(CR_G_CAPTURE, captureCalibrationPoint) &&
+                                  bindChangeRoutine(CR_G_TRIM, calibrationValueChanged);
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "core/navstruc.h"
 #include "core/questions.h"
 #include "core/registry.h"
+#include "core/routine_ids.h"
 #include "flight/airdata.h"
 #include "flight/glider_library.h"
 
@@ -256,3 +257,12 @@ void polarMcFromSpeed(NAV_Variable* var) {
     polar.mcSetting = true_mc_setting.value * 0.0001;
     polarRefresh();
 }
+
+namespace {
+const bool kPolarRoutinesBound = bindChangeRoutine(CR_GLIDER_TYPE, polarVariableChanged) &&
+                                 bindChangeRoutine(CR_POLAR_EDIT, polarVariableChanged) &&
+                                 bindChangeRoutine(CR_WATER_LOAD, polarWeightChanged) &&
+                                 bindChangeRoutine(CR_BUG_LOAD, polarBugsChanged) &&
+                                 bindChangeRoutine(CR_MACCREADY, polarMcChanged) &&
+                                 bindChangeRoutine(CR_MC_FROM_SPEED, polarMcFromSpeed);
+}  // namespace

@@ -4,6 +4,7 @@
 #include "core/inputs.h"
 #include "core/navstruc.h"
 #include "core/registry.h"
+#include "core/routine_ids.h"
 
 namespace {
 
@@ -49,10 +50,11 @@ KV42_ENTRY_POINT(SensorTemperature, sensorTemperatureStep);
 void senstempInit(int) { line.recompute = true; }
 KV42_ENTRY_POINT(SenstempInit, senstempInit);
 
-}  // namespace
-
 // Change routine of the four sensor-temperature calibration settings.
 void sensorTemperatureCalibrationChanged(NAV_Variable* var) {
     defaultChange(var);
     line.recompute = true;
 }
+const bool kSensorTemperatureRoutineBound = bindChangeRoutine(CR_SENSOR_TEMP_CAL, sensorTemperatureCalibrationChanged);
+
+}  // namespace

@@ -5,6 +5,7 @@
 #include "core/entry_points.h"
 #include "core/navstruc.h"
 #include "core/registry.h"
+#include "core/routine_ids.h"
 #include "flight/airdata.h"
 #include "flight/polar.h"
 #include "flight/vario_audio.h"
@@ -97,8 +98,11 @@ void refreshVolume() {
     publish(volume_output, std::clamp(volume, int32_t(0), int32_t(4095)));
 }
 
+namespace {
 // Change routine of volume_scale_factor.
 void volumeScaleChanged(NAV_Variable* var) {
     defaultChange(var);
     refreshVolume();
 }
+const bool kVolumeRoutineBound = bindChangeRoutine(CR_VOLUME_SCALE, volumeScaleChanged);
+}  // namespace
