@@ -128,6 +128,7 @@ int32_t climbFromVarioRaw(uint16_t raw) {
 }
 
 uint16_t sensor_from_true_vario(double x) {
+    if (std::isnan(x)) x = 0.0;  // no number: level flight
     double c = std::trunc(std::clamp(x, -100000.0, 100000.0) * 10000.0);
     if (airData.densityFactor != 0.0) c /= airData.densityFactor;
     int32_t wide = truncToInt(c / kClimbPerVarioCount + kVarioZero);
