@@ -6,7 +6,7 @@
 
 #include "core/debuglog.h"
 #include "core/navstruc.h"
-#include "core/registry.h"
+#include "flight/module_reset.h"
 #include "flight/airdata.h"
 #include "flight/atmosphere.h"
 
@@ -29,7 +29,7 @@ constexpr double kClimbPerVarioCount = 111.71155770031457;
 constexpr int kVarioZero = 2048;
 
 void resetCalibrationTable() { sensorCalibrationTable = SensorCalibrationTable{}; }
-KV42_ON_RESET(resetCalibrationTable);
+KV42_RESET_AND_START(resetCalibrationTable);
 
 float cubic(const float* c, float x) { return c[0] + x * (c[1] + x * (c[2] + x * c[3])); }
 

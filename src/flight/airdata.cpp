@@ -8,7 +8,7 @@
 #include "core/entry_points.h"
 #include "core/inputs.h"
 #include "core/navstruc.h"
-#include "core/registry.h"
+#include "flight/module_reset.h"
 #include "flight/air_sensors.h"
 #include "flight/atmosphere.h"
 #include "flight/gmeter.h"
@@ -54,7 +54,7 @@ void resetAirData() {
     g_pitotTas = 0;
     g_tasFactorUsed = 1.0;
 }
-KV42_ON_RESET(resetAirData);
+KV42_RESET_AND_START(resetAirData);
 
 bool hasValue(const NAV_Variable& v) { return v.value != BIG_AMNT; }
 

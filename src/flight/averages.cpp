@@ -7,7 +7,7 @@
 #include "core/debuglog.h"
 #include "core/entry_points.h"
 #include "core/navstruc.h"
-#include "core/registry.h"
+#include "flight/module_reset.h"
 #include "flight/airdata.h"
 #include "flight/atmosphere.h"
 #include "flight/polar.h"
@@ -98,7 +98,7 @@ void resetAverages() {
     av.thermalStartTime = BIG_AMNT;
     av.lastCruiseStart = BIG_AMNT;
 }
-KV42_ON_RESET(resetAverages);
+KV42_RESET_AND_START(resetAverages);
 
 bool inClimbMode() { return variosInClimbMode.value != 0 && variosInClimbMode.value != BIG_AMNT; }
 

@@ -3,7 +3,7 @@
 #include "core/entry_points.h"
 #include "core/navstruc.h"
 #include "core/questions.h"
-#include "core/registry.h"
+#include "flight/module_reset.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ const MLPair kVeryLowGps = {
 
 int32_t g_lastWarning = 0;  // time_of_day of the last warning
 void resetBattery() { g_lastWarning = 0; }
-KV42_ON_RESET(resetBattery);
+KV42_RESET_AND_START(resetBattery);
 
 void batteryWatch(int) {
     int32_t v = voltage.value;

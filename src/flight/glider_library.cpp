@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "core/navstruc.h"
-#include "core/registry.h"
+#include "flight/module_reset.h"
 
 namespace {
 
@@ -113,8 +113,7 @@ void resetLibrary() {
     }
     g_sortedBuilt = false;
 }
-KV42_ON_RESET(resetLibrary);
-const bool kLibraryLoaded = (resetLibrary(), true);
+KV42_RESET_AND_START(resetLibrary);
 
 }  // namespace
 

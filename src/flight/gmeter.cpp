@@ -8,7 +8,7 @@
 #include "core/inputs.h"
 #include "core/navstruc.h"
 #include "core/questions.h"
-#include "core/registry.h"
+#include "flight/module_reset.h"
 #include "core/routine_ids.h"
 
 namespace {
@@ -39,7 +39,7 @@ void resetGMeter() {
     g.calibrationDirty = true;
     g.refreshRequested = true;
 }
-KV42_ON_RESET(resetGMeter);
+KV42_RESET_AND_START(resetGMeter);
 
 int32_t valueOr0(const NAV_Variable& v) { return v.value == BIG_AMNT ? 0 : v.value; }
 

@@ -5,7 +5,7 @@
 
 #include "core/debuglog.h"
 #include "core/navstruc.h"
-#include "core/registry.h"
+#include "flight/module_reset.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ constexpr double kPi = 3.14159265358979323846;
 LatLon g_reference{0, 0};
 
 void resetMathpak() { g_reference = LatLon{0, 0}; }
-KV42_ON_RESET(resetMathpak);
+KV42_RESET_AND_START(resetMathpak);
 
 // A double truncated toward zero, or BIG_AMNT when outside the 32-bit range.
 int32_t truncOrBig(double v) {

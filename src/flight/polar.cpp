@@ -7,7 +7,7 @@
 #include "core/entry_points.h"
 #include "core/navstruc.h"
 #include "core/questions.h"
-#include "core/registry.h"
+#include "flight/module_reset.h"
 #include "core/routine_ids.h"
 #include "flight/airdata.h"
 #include "flight/glider_library.h"
@@ -29,7 +29,7 @@ void resetPolar() {
     polar.minSinkSpeed = 1.0;
     polar.expectedXC = 1.0;
 }
-KV42_ON_RESET(resetPolar);
+KV42_RESET_AND_START(resetPolar);
 
 int32_t truncToInt(double v) {
     if (!(v > -2147483647.0)) return -2147483647;

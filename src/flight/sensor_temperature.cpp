@@ -3,7 +3,7 @@
 #include "core/entry_points.h"
 #include "core/inputs.h"
 #include "core/navstruc.h"
-#include "core/registry.h"
+#include "flight/module_reset.h"
 #include "core/routine_ids.h"
 
 namespace {
@@ -16,7 +16,7 @@ struct TemperatureLine {
 TemperatureLine line;
 
 void resetLine() { line = TemperatureLine{12.0, -27420.0, true}; }
-KV42_ON_RESET(resetLine);
+KV42_RESET_AND_START(resetLine);
 
 void computeLine() {
     double lowAD = sensor_temp_lowADinput.value, highAD = sensor_temp_highADinput.value;

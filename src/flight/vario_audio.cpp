@@ -9,7 +9,7 @@
 #include "core/debuglog.h"
 #include "core/entry_points.h"
 #include "core/navstruc.h"
-#include "core/registry.h"
+#include "flight/module_reset.h"
 #include "flight/airdata.h"
 
 namespace {
@@ -42,7 +42,7 @@ void resetAudio() {
     st.lastLiftAlert = BIG_AMNT;
     st.liftArmed = true;
 }
-KV42_ON_RESET(resetAudio);
+KV42_RESET_AND_START(resetAudio);
 
 int32_t valueOr0(const NAV_Variable& v) { return v.value == BIG_AMNT ? 0 : v.value; }
 bool isOn(const NAV_Variable& v) { return v.value != 0 && v.value != BIG_AMNT; }

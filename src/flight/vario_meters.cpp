@@ -4,7 +4,7 @@
 
 #include "core/entry_points.h"
 #include "core/navstruc.h"
-#include "core/registry.h"
+#include "flight/module_reset.h"
 #include "core/routine_ids.h"
 #include "flight/airdata.h"
 #include "flight/polar.h"
@@ -22,7 +22,7 @@ constexpr int kStfShiftMeter2 = 11;
 int32_t g_speedToFly = 0;  // 1/10000 m/s
 
 void resetMeters() { g_speedToFly = 0; }
-KV42_ON_RESET(resetMeters);
+KV42_RESET_AND_START(resetMeters);
 
 int32_t valueOr0(const NAV_Variable& v) { return v.value == BIG_AMNT ? 0 : v.value; }
 

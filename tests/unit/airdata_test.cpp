@@ -154,7 +154,7 @@ TEST_F(AirDataTest, GMeterCalibrationCapture) {
     EXPECT_EQ(upright_at_low_temp.value, 2600);
     EXPECT_EQ(g_low_temperature.value, 2000);
     EXPECT_EQ(g_trim.value, 0);
-    EXPECT_STREQ(mlText(currentQuestion()), "Calibration point captured. Press HELP to continue.");
+    EXPECT_TRUE(messageShown("Calibration point captured. Press HELP to continue."));
     // Upright now reads 2600 at +1 g.
     write(sensorInput.gMeter, 2600);
     cycle();
@@ -195,21 +195,22 @@ TEST_F(AirDataTest, SensorTemperatureLine) {
 }
 
 TEST_F(AirDataTest, BatteryWarningsAreSpacedTwentyMinutes) {
+    const std::string low = "Battery voltage is low. Change battery if possible.\nPress HELP to continue";
+    const std::string veryLow =
+        "Battery voltage is very low. Check the battery and the electrical wiring. Press HELP to continue.";
     setValue(&voltage, 11100);
     setValue(&gpsTypeInUse, 1);
     cycle(59);
-    EXPECT_EQ(currentQuestion(), nullptr);
+    EXPECT_FALSE(messageShown(low));
     cycle(1);
-    EXPECT_STREQ(mlText(currentQuestion()), "Battery voltage is low. Change battery if possible.\nPress HELP to continue");
-    answerQuestion(true);
+    EXPECT_TRUE(messageShown(low));
     setValue(&voltage, 10900);
     setValue(&gpsTypeInUse, 0);
     for (int i = 0; i < 3; ++i) cycle(399);
     cycle(2);
-    EXPECT_EQ(currentQuestion(), nullptr);
+    EXPECT_FALSE(messageShown(veryLow));
     cycle(1);
-    EXPECT_STREQ(mlText(currentQuestion()),
-                 "Battery voltage is very low. Check the battery and the electrical wiring. Press HELP to continue.");
+    EXPECT_TRUE(messageShown(veryLow));
 }
 
 TEST_F(AirDataTest, ExternalVarioReplacesTheSensors) {

@@ -2,7 +2,12 @@
 // A started instrument for the flight-computation tests: the start-up
 // sequence has run, and cycles can be run with simulated time and sensor
 // inputs written as the simulation commands write them.
+#include <string>
+#include <vector>
+
 #include "core/inputs.h"
+#include "core/mltext.h"
+#include "core/questions.h"
 #include "core/navstruc.h"
 #include "core/scheduler.h"
 #include "flight/air_sensors.h"
@@ -45,6 +50,20 @@ protected:
     void setIndicatedKmh(double kmh) { write(sensorInput.pitot, pitotFromIndicated(int32_t(kmh * 2777))); }
     void setAltitudeM(double m) { write(sensorInput.staticPressure, sensorFromHeight(int32_t(m * 100))); }
     void setG(double g) { write(sensorInput.gMeter, indicatedGtoSensor(g)); }
+    // The texts of the pending messages, dismissing them.
+    static std::vector<std::string> takeMessages() {
+        std::vector<std::string> texts;
+        while (MLText q = currentQuestion()) {
+            texts.push_back(mlText(q));
+            answerQuestion(true);
+        }
+        return texts;
+    }
+    static bool messageShown(const std::string& text) {
+        for (const std::string& t : takeMessages())
+            if (t == text) return true;
+        return false;
+    }
     // A ": name value" command: the change routine runs in the next cycle.
     static void enter(NAV_Variable& var, int32_t value) {
         DbLock lock;

@@ -107,8 +107,7 @@ TEST_F(PolarTest, SwappedSpeedsMakeABogusPolar) {
     EXPECT_DOUBLE_EQ(polarSpeedToFly(1.0, 2.0), 1.0);
     EXPECT_EQ(mc_glide_ratio.value, 0);
     EXPECT_FALSE(polarValidCheck());
-    EXPECT_STREQ(mlText(currentQuestion()),
-                 "The glider polar is invalid. Please press HELP, and select or input a valid polar.");
+    EXPECT_TRUE(messageShown("The glider polar is invalid. Please press HELP, and select or input a valid polar."));
     EXPECT_TRUE(std::isfinite(polar.minSinkSpeed));
 }
 
@@ -223,8 +222,7 @@ TEST_F(PolarTest, LibraryPolarsCannotBeEdited) {
     cycle();
     EXPECT_EQ(polar_v1.value, 251944);  // the row's value came back
     EXPECT_EQ(gliderRow(4).speed[0], 251944);
-    EXPECT_STREQ(mlText(currentQuestion()),
-                 "Can not change polar of library glider. Use CUSTOM glider instead. Press HELP to continue.");
+    EXPECT_TRUE(messageShown("Can not change polar of library glider. Use CUSTOM glider instead. Press HELP to continue."));
 }
 
 TEST_F(PolarTest, CustomPolarsKeepTheirEdits) {
