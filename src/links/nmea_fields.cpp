@@ -10,7 +10,7 @@ struct FieldText {
     char text[64];
     explicit FieldText(std::string_view f) {
         size_t n = f.size() < sizeof text - 1 ? f.size() : sizeof text - 1;
-        std::memcpy(text, f.data(), n);
+        if (n) std::memcpy(text, f.data(), n);  // an empty field may have no data at all
         text[n] = 0;
     }
 };

@@ -1,0 +1,10 @@
+#!/bin/bash
+# Runs the NMEA fuzz target for a bounded time: fuzz_dir corpus_dir seed_dir seconds.
+# Exit 77 (skipped) when the target could not be built here.
+fuzzer="$1/nmea_fuzz"
+if [ ! -x "$fuzzer" ]; then
+  echo "NMEA fuzz target not built (clang with libFuzzer missing): skipped"
+  exit 77
+fi
+mkdir -p "$2"
+exec "$fuzzer" -max_total_time="$4" -max_len=4096 -rss_limit_mb=2048 -artifact_prefix="$2/" "$2" "$3"
