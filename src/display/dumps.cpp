@@ -58,7 +58,11 @@ FILE* openPrologue() {
 
 }  // namespace
 
-void setDumpSources(const DumpSources& s) { sources = s; }
+DumpSources setDumpSources(const DumpSources& s) {
+    const DumpSources previous = sources;
+    sources = s;
+    return previous;
+}
 const DumpSources& dumpSources() { return sources; }
 void setEpsPrologueDirectory(const char* directory) { prologueDirectory = directory ? directory : ""; }
 

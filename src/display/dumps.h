@@ -28,5 +28,6 @@ struct DumpSources {
     bool (*audioState)(int* highHz, int* highDac, int* lowHz, int* lowDac, int* onTime,
                        int* offTime, bool* warble);
 };
-void setDumpSources(const DumpSources& sources);
+// Returns the sources bound before.
+DumpSources setDumpSources(const DumpSources& sources);
 const DumpSources& dumpSources();

@@ -36,7 +36,11 @@ void resetShadows() {
 
 }  // namespace
 
-void setScreenPageHooks(const ScreenPageHooks& hooks) { pageHooks = hooks; }
+ScreenPageHooks setScreenPageHooks(const ScreenPageHooks& hooks) {
+    const ScreenPageHooks previous = pageHooks;
+    pageHooks = hooks;
+    return previous;
+}
 
 void clearScreenMemory() {
     std::memset(screenText, ' ', sizeof screenText);

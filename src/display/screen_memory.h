@@ -43,4 +43,5 @@ struct ScreenPageHooks {
     // True while a page change is signalled; the flushes then stop at once.
     bool (*pageChangeSignalled)();
 };
-void setScreenPageHooks(const ScreenPageHooks& hooks);
+// Returns the hooks bound before.
+ScreenPageHooks setScreenPageHooks(const ScreenPageHooks& hooks);

@@ -20,22 +20,26 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Each test starts without help, question or audio sources; the bindings of
+// the other modules come back afterwards.
 class DumpTest : public InstrumentTest {
 protected:
     fs::path dir;
+    DumpSources bound;
     void SetUp() override {
         InstrumentTest::SetUp();
+        bound = setDumpSources({});
         dir = fs::temp_directory_path() /
               ("kv42_dumps_" + std::to_string(::getpid()) + "_" +
                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(dir);
     }
     void TearDown() override {
-        setDumpSources({});
         setEpsPrologueDirectory(nullptr);
         epsDumpsEnabled = true;
         fs::remove_all(dir);
         InstrumentTest::TearDown();
+        setDumpSources(bound);
     }
 
     // Text, an inverted cell, custom characters and a graphic pattern that

@@ -130,8 +130,19 @@ TEST_F(DisplayTest, GraphicsWritesAreBoundedAndChecked) {
 
 // ---- screen memory
 
+// Each test starts without page hooks; the page module's come back afterwards.
 class ScreenMemoryTest : public InstrumentTest {
 protected:
+    ScreenPageHooks bound;
+    void SetUp() override {
+        InstrumentTest::SetUp();
+        bound = setScreenPageHooks({});
+    }
+    void TearDown() override {
+        InstrumentTest::TearDown();
+        setScreenPageHooks(bound);
+    }
+
     // Flushes the graphics and notes what went through the screen I/O layer.
     void runs() {
         scr_resetTraffic();
@@ -221,7 +232,6 @@ TEST_F(ScreenMemoryTest, FlushesStopWhileAPageChangeIsSignalled) {
     flushGraphics(nullptr, false);
     EXPECT_EQ(scr_traffic().charWrites, 1);
     EXPECT_EQ(scr_traffic().graphicsWrites, 1);
-    setScreenPageHooks({});
 }
 
 TEST_F(ScreenMemoryTest, RedisplayResendsEverythingAndReselectsThePage) {
@@ -248,7 +258,6 @@ TEST_F(ScreenMemoryTest, RedisplayResendsEverythingAndReselectsThePage) {
     EXPECT_EQ(scr_traffic().charWrites, 4);
     EXPECT_EQ(scr_traffic().graphicsBytes, 1);
     EXPECT_TRUE(cellShows(0, 0, 'P'));
-    setScreenPageHooks({});
 }
 
 // ---- texts

@@ -9,11 +9,19 @@
 
 namespace {
 
+// Each test starts without text sources (no points, track or arrow) and the
+// bindings of the other modules come back afterwards.
 class ValueFormatTest : public InstrumentTest {
 protected:
-    void TearDown() override {
+    ValueTextSources bound;
+    void SetUp() override {
+        InstrumentTest::SetUp();
+        bound = valueTextSources();
         setValueTextSources({});
+    }
+    void TearDown() override {
         InstrumentTest::TearDown();
+        setValueTextSources(bound);
     }
 };
 
