@@ -87,20 +87,30 @@ public:
     [[noreturn]] void exitProgram(int status) override { std::exit(status); }
 };
 
-// A real signal, in a child process.
-TEST(SignalDeathTest, HostSignalReachesTheHandler) {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "fault signals are left to the address sanitizer";
-#endif
+// A real signal, in a child process: the host's number and sub-code reach
+// the handler as the instrument's.
+void expectHandledInChild(int hostSignal, const char* logged) {
     EXPECT_EXIT(
         {
             static StderrHost stderrHost;
             setHost(&stderrHost);
             installSignalHandlers();
-            raise(SIGFPE);  // raised by the program: explicitly generated, fatal
+            raise(hostSignal);
         },
-        testing::ExitedWithCode(1),
-        "Signal SIGFPE  \\(1 signals now trapped\\) subsignal_name FPE_EXPLICITGEN");
+        testing::ExitedWithCode(1), logged);
+}
+
+TEST(SignalDeathTest, HostInterruptReachesTheHandler) {
+    expectHandledInChild(SIGINT, "Signal SIGINT \\(1 signals now trapped\\)");
+}
+
+TEST(SignalDeathTest, HostFaultSignalsReachTheHandler) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "fault signals are left to the address sanitizer";
+#endif
+    // raised by the program: an explicitly generated floating-point signal
+    expectHandledInChild(SIGFPE, "Signal SIGFPE  \\(1 signals now trapped\\) subsignal_name FPE_EXPLICITGEN");
+    expectHandledInChild(SIGABRT, "Signal SIGABRT \\(1 signals now trapped\\)");
 }
 
 TEST_F(SignalTest, MathErrorsAreLoggedAndGiveZero) {
