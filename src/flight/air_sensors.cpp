@@ -28,8 +28,24 @@ constexpr double kIasPerRootCount = 14872.55;
 constexpr double kClimbPerVarioCount = 111.71155770031457;
 constexpr int kVarioZero = 2048;
 
-void resetCalibrationTable() { sensorCalibrationTable = SensorCalibrationTable{}; }
-KV42_RESET_AND_START(resetCalibrationTable);
+// The height the simulator last asked the static sensor to show. The sensor
+// moves in steps of about 1.7 m, so climbs are added to this height rather
+// than to the altitude read back, which would lose the fractions each step.
+struct SimulatedHeight {
+    bool known;
+    int32_t requestedCm;
+    int32_t altimeterOffset;
+    uint16_t raw;
+    bool readBack;
+    int32_t altitudeReadBack;
+};
+SimulatedHeight sim;
+
+void resetSensors() {
+    sensorCalibrationTable = SensorCalibrationTable{};
+    sim = SimulatedHeight{};
+}
+KV42_RESET_AND_START(resetSensors);
 
 float cubic(const float* c, float x) { return c[0] + x * (c[1] + x * (c[2] + x * c[3])); }
 
@@ -92,9 +108,28 @@ uint16_t sensorFromHeight(int32_t heightCm) {
     int32_t b = truncToInt((kStaticTopMbar - mbar) * 4095.0 / kStaticSpanMbar);
     if (b & 0x4000 || b < 0) {
         XXXprintf("& height %ld meters is out of sensor range\n", long(heightCm / 100));
+        sim.known = false;
         return 0;
     }
+    sim = SimulatedHeight{true, heightCm, airData.altimeterOffset, uint16_t(2 * b), false, 0};
     return uint16_t(2 * b);
+}
+
+void staticPressureRead(uint16_t raw, int32_t altitudeCm) {
+    if (sim.known && raw == sim.raw) {
+        sim.readBack = true;
+        sim.altitudeReadBack = altitudeCm;
+    } else {
+        sim.known = false;
+    }
+}
+
+uint16_t sensorAfterClimb(int32_t climbCm) {
+    int64_t base = altitude.value;
+    if (sim.known && sim.readBack && sim.altitudeReadBack == altitude.value &&
+        sim.altimeterOffset == airData.altimeterOffset)
+        base = sim.requestedCm;
+    return sensorFromHeight(int32_t(std::clamp<int64_t>(base + climbCm, -2147483647, 2147483647)));
 }
 
 int32_t indicatedFromPitot(uint16_t raw) {

@@ -26,6 +26,12 @@ int32_t staticPressureToPa(uint16_t raw);
 // Raw static value for a height in cm above the altimeter setting; heights
 // outside the sensor's range are logged and give 0.
 uint16_t sensorFromHeight(int32_t heightCm);
+// Raw static value after climbing climbCm from the height the simulator last
+// set, while the altitude read back from it is unchanged; otherwise from the
+// current altitude.
+uint16_t sensorAfterClimb(int32_t climbCm);
+// The pressure step read a raw static value giving this altitude.
+void staticPressureRead(uint16_t raw, int32_t altitudeCm);
 
 // ---- airspeed (1/10000 m/s)
 int32_t indicatedFromPitot(uint16_t raw);

@@ -190,6 +190,7 @@ void pressureAltitudeDensity(int) {
             moveReserve(monkey_alt_reserve, now - previous);
         }
         setValue(&altitude, now);
+        staticPressureRead(in.raw, now);
     }
     updateDensity(altitude.value);
 }

@@ -11,6 +11,7 @@ namespace {
 const bool kCommandBackendsBound = [] {
     CommandBackends& b = commandBackends;
     b.sensorFromHeight = sensorFromHeight;
+    b.sensorAfterClimb = sensorAfterClimb;
     b.sensorFromTrueVario = sensor_from_true_vario;
     b.gSensorFromIndicatedG = indicatedGtoSensor;
     b.pitotFromIndicatedAirspeed = pitotFromIndicated;

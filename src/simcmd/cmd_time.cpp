@@ -21,8 +21,9 @@ void moveStaticPressure(int64_t ticks) {
     if (!commandBackends.sensorFromHeight) return;
     if (altitude.value == BIG_AMNT || true_climb.value == BIG_AMNT) return;
     double climbCm = true_climb.value / 10000.0 * double(ticks) / TICKS_PER_SECOND * 100.0;
-    int32_t height = saturatingAdd(altitude.value, truncateToInt32(climbCm));
-    uint16_t raw = commandBackends.sensorFromHeight(height);
+    uint16_t raw = commandBackends.sensorAfterClimb
+                       ? commandBackends.sensorAfterClimb(truncateToInt32(climbCm))
+                       : commandBackends.sensorFromHeight(saturatingAdd(altitude.value, truncateToInt32(climbCm)));
     DbLock lock;
     sensorInput.staticPressure.raw = raw;
     sensorInput.staticPressure.changed = INPUT_NEW;

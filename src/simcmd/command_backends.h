@@ -20,6 +20,9 @@ struct CommandBackends {
     // Static-pressure raw value for a height in cm (relative to the altimeter
     // setting); reports heights out of the sensor range itself.
     uint16_t (*sensorFromHeight)(int32_t heightCm);
+    // Static-pressure raw value after climbing climbCm from the simulated
+    // height (which keeps the fractions the sensor's steps cannot show).
+    uint16_t (*sensorAfterClimb)(int32_t climbCm);
     uint16_t (*sensorFromTrueVario)(double metresPerSecond);
     uint16_t (*gSensorFromIndicatedG)(double g);
     uint16_t (*pitotFromIndicatedAirspeed)(int32_t indicated);  // 1/10000 m/s

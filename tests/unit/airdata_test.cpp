@@ -65,6 +65,24 @@ TEST_F(AirDataTest, RaisingTheAltimeterSettingRaisesTheAltitudeAndTheReserve) {
     EXPECT_GT(altitude.value, before);
 }
 
+TEST_F(AirDataTest, ShortTimeStepsClimbWithoutLosingTheSensorSteps) {
+    // The static sensor moves in steps of about 1.7 m; a slow climb in one
+    // second steps must still add up.
+    for (double rate : {0.8, -0.6}) {
+        setVario(rate);
+        cycle();
+        int32_t start = altitude.value;
+        fly(100);
+        EXPECT_NEAR(altitude.value - start, rate * 10000, 250) << rate;
+    }
+    // After the pilot set the altimeter the climb starts from the new altitude.
+    setVario(1.0);
+    enter(altitude, 50000);
+    cycle();
+    fly(10);
+    EXPECT_NEAR(altitude.value, 50000 + 1000, 250);
+}
+
 TEST_F(AirDataTest, EnteringTheAltitudeSetsTheAltimeter) {
     setAltitudeM(800);
     cycle();

@@ -23,8 +23,13 @@ protected:
         do_nav();
     }
 
-    // One navigation cycle after `seconds` of simulated time.
+    // One navigation cycle after `seconds` of simulated time; as the T
+    // command, the static pressure follows the climb over the step.
     void cycle(int seconds = 0) {
+        if (seconds > 0 && altitude.value != BIG_AMNT && true_climb.value != BIG_AMNT) {
+            double climbCm = true_climb.value / 10000.0 * seconds * 100.0;
+            write(sensorInput.staticPressure, sensorAfterClimb(int32_t(climbCm)));
+        }
         {
             DbLock lock;
             sched_NAVtimeTicks = uint16_t(sched_NAVtimeTicks + seconds * 75);
