@@ -8,6 +8,7 @@
 #include "core/registry.h"
 #include "core/rtclock.h"
 #include "core/scheduler.h"
+#include "core/service_codes.h"
 #include "links/gps_state.h"
 #include "links/gps_var.h"
 
@@ -132,7 +133,8 @@ void gps_positionStep(int) {
         pos.best = pos.current = gps.flat;
         pos.bestTime = pos.currentTime = gps.fixTime;
         ++pos.changes;
-        if (gps.newFix && option_enable_airspace_warnings.value != 0) {
+        if (gps.newFix && (option_enable_airspace_warnings.value != 0 ||
+                           combination.value == kServiceCodeTestFlight)) {
             const double ahead = double(gps.groundSpeed) / 100.0 * kExpectedSeconds;
             pos.expected = along(gps.flat, ahead, gps.track);
             pos.expectedLength = int32_t(ahead);

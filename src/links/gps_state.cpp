@@ -1,6 +1,7 @@
 #include "links/gps_state.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "core/debuglog.h"
 #include "core/entry_points.h"
@@ -9,6 +10,7 @@
 #include "core/registry.h"
 #include "core/rtclock.h"
 #include "core/scheduler.h"
+#include "core/service_codes.h"
 #include "links/gps_fix.h"
 #include "links/gps_position.h"
 #include "links/gps_sim.h"
@@ -182,6 +184,13 @@ void noMessage(int64_t now) {
                                              : now - sup.lastMessageTime > kNotTalkingSeconds;
     if (!due) return;
     showMessage(&noGPSInput);
+    if (combination.value == kServiceCodeGPSDiagnosis) {
+        char screen[137];
+        std::snprintf(screen, sizeof screen, "GPSstate %2d\n%s\n%08lX\n%08lX\n%08lX\n%08lX", pub.state,
+                      gpsStateName(pub.state), (unsigned long)now, (unsigned long)sup.lastMessageTime,
+                      (unsigned long)pub.fixTime, (unsigned long)sup.lostReference);
+        showDynamicMessage(screen);
+    }
     sup.lastNoMessagesWarning = now;
     setState(notTalking);
 }

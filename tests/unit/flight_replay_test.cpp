@@ -9,6 +9,7 @@
 #include "links/flight_replay.h"
 #include "links/gps_fix.h"
 #include "links/igc_reader.h"
+#include "nmea_expectations.h"
 #include "nmea_test_support.h"
 
 namespace {
@@ -127,15 +128,13 @@ TEST(IgcRealDataTest, KnownDefectsAreReported) {
     EXPECT_GT(backwards.fixes.size(), 10000u);
 }
 
-// Runs kv42igc and kv42sim on a real flight and reads the final GPS values.
-std::map<std::string, long> replayThroughTheSimulator(const std::string& igc, const std::string& dir) {
+const char* const kFinalValues = "= GPSfixLat\n= GPSfixLon\n= GPS_UTCtime\n= GPStrackSpeed\n= GPSmessageCount\n";
+
+// Runs a command in dir and reads the "; name = value" lines of kv42sim's
+// output (sim.txt) that it leaves there.
+std::map<std::string, long> runAndReadValues(const std::string& dir, const std::string& command) {
     std::map<std::string, long> values;
-    std::ofstream(dir + "/run.tst") << "@flight.tst\n= GPSfixLat\n= GPSfixLon\n= GPS_UTCtime\n"
-                                       "= GPStrackSpeed\n= GPSmessageCount\n";
-    const std::string command = "cd '" + dir + "' && '" KV42_IGC_BINARY "' '" + igc +
-                                "' -o flight > igc.txt 2>&1 && '" KV42_SIM_BINARY
-                                "' -Frun.tst > sim.txt 2>&1";
-    if (std::system(command.c_str()) != 0) return values;
+    if (std::system(("cd '" + dir + "' && " + command).c_str()) != 0) return values;
     std::ifstream out(dir + "/sim.txt");
     std::string line;
     while (std::getline(out, line)) {
@@ -156,12 +155,37 @@ TEST(FlightReplayEndToEndTest, MultiHourFlightThroughKv42igcAndKv42sim) {
     const IgcFlight flight = readFile(igc);
     ASSERT_GT(flight.fixes.back().time - flight.fixes.front().time, 4 * 3600);
     const IgcFix& last = flight.fixes.back();
-    const std::map<std::string, long> v = replayThroughTheSimulator(igc, dir);
+    std::ofstream(dir + "/run.tst") << "@flight.tst\n" << kFinalValues;
+    const std::map<std::string, long> v = runAndReadValues(
+        dir, "'" KV42_IGC_BINARY "' '" + igc + "' -o flight > igc.txt 2>&1 && '" KV42_SIM_BINARY
+             "' -Frun.tst > sim.txt 2>&1");
     ASSERT_FALSE(v.empty()) << "kv42igc or kv42sim failed in " << dir;
     EXPECT_EQ(v.at("GPSfixLat"), last.latitude);
     EXPECT_EQ(v.at("GPSfixLon"), last.longitude);
     EXPECT_EQ(v.at("GPS_UTCtime"), last.time % 86400 * 75);
     EXPECT_EQ(v.at("GPSmessageCount"), long(flight.fixes.size()));
+    std::system(("rm -rf '" + dir + "'").c_str());
+}
+
+TEST(FlightReplayEndToEndTest, RecordedNMEAThroughKv42sim) {
+    const std::string nmea = std::string(KV42_SHARED_DATA) + "/nmea/flarm_inflight_traffic_vosges_2024-12-28.nmea";
+    if (!std::ifstream(nmea)) GTEST_SKIP() << "real data not found: " << nmea;
+    char dirTemplate[] = "/tmp/kv42nmeaXXXXXX";
+    ASSERT_NE(mkdtemp(dirTemplate), nullptr);
+    const std::string dir = dirTemplate;
+    const std::string bytes = readAll(nmea);
+    std::ofstream script(dir + "/run.tst");
+    script << "G F " << nmea << "\n";
+    for (size_t read = 0; read < bytes.size() + 120; read += 3 * 60) script << "T 1\nZ\nZ\n";
+    script << kFinalValues;
+    script.close();
+    const std::map<std::string, long> v = runAndReadValues(dir, "'" KV42_SIM_BINARY "' -Frun.tst > sim.txt 2>&1");
+    ASSERT_FALSE(v.empty()) << "kv42sim failed in " << dir;
+    const NMEAExpected e = scan(bytes);
+    EXPECT_EQ(v.at("GPSfixLat"), e.lat);
+    EXPECT_EQ(v.at("GPSfixLon"), e.lon);
+    EXPECT_EQ(v.at("GPS_UTCtime"), e.utcSeconds * 75L);
+    EXPECT_EQ(v.at("GPStrackSpeed"), e.speed);
     std::system(("rm -rf '" + dir + "'").c_str());
 }
 

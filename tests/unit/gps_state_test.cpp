@@ -6,6 +6,7 @@
 #include "core/questions.h"
 #include "core/rtclock.h"
 #include "core/scheduler.h"
+#include "core/service_codes.h"
 #include "links/gps_fix.h"
 #include "links/gps_position.h"
 #include "links/gps_sim.h"
@@ -126,6 +127,15 @@ TEST_F(GPSStateTest, NoInputWarningAfterThirtySecondsThenEveryTwoMinutes) {
 
     fix(kTen + 153);  // talking again
     EXPECT_EQ(gpsPublished().state, navigating);
+}
+
+TEST_F(GPSStateTest, DiagnosisServiceCodeAddsTheStateScreen) {
+    combination.value = kServiceCodeGPSDiagnosis;
+    at(kTen + 31);
+    gps_step(0);
+    answerQuestion(true);  // the no-input message
+    ASSERT_EQ(currentQuestion(), dynamicQuestionText());
+    EXPECT_EQ(std::string(mlText(currentQuestion())).rfind("GPSstate  1\nnoFixesYet\n", 0), 0u);
 }
 
 TEST_F(GPSStateTest, LosingTheFixGoesLostNavThenLostLongTime) {
