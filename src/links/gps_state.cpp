@@ -60,6 +60,7 @@ GPSPublished pub;
 Supervision sup;
 FixFilter filter;
 HomePositionProvider homeProvider = nullptr;
+SiteReloadCheck siteReloadCheck = nullptr;
 
 void resetGPSState() {
     pub = {};
@@ -224,6 +225,7 @@ const char* gpsStateName(int state) {
 const GPSPublished& gpsPublished() { return pub; }
 
 void gps_setHomePositionProvider(HomePositionProvider provider) { homeProvider = provider; }
+void gps_setSiteReloadCheck(SiteReloadCheck check) { siteReloadCheck = check; }
 
 void gps_requestInit() { sup.initRequested = true; }
 
@@ -294,6 +296,7 @@ void gps_step(int) {
     }
     const int64_t now = nowSeconds();
     if (pub.fixTime > now) pub.fixTime = now;
+    if (siteReloadCheck && siteReloadCheck() && pub.state != navigating) sup.initRequested = true;
     if (sup.initRequested && !gps_initialise()) return;
     if (GPSserialStreamHandle == BadSerialStreamHandle) return;
     if (gpsTypeInUse.value == 1) NMEA_poll(time_of_day.value);

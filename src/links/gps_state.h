@@ -51,3 +51,6 @@ bool gps_reportsTimeAndDate();
 // it); without one the flat origin is used.
 using HomePositionProvider = bool (*)(FlatXY* home);
 void gps_setHomePositionProvider(HomePositionProvider provider);
+// Tells whether the point database's site was reloaded since the last call.
+using SiteReloadCheck = bool (*)();
+void gps_setSiteReloadCheck(SiteReloadCheck check);

@@ -12,6 +12,7 @@
 #include "links/gps_sim.h"
 #include "links/gps_state.h"
 #include "nmea_test_support.h"
+#include "site_builder.h"
 
 namespace {
 
@@ -234,6 +235,30 @@ TEST_F(GPSStateTest, NavigationFiguresTowardTheNextPoint) {
     gps_setBestPosition(FlatXY{0, 2000000}, currentUnixTime());
     gps_positionStep(0);
     EXPECT_EQ(distance_out.value, -1000000);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GPSStateTest, HomeWithoutFixAndTheMarkPointInTheDatabase) {
+    constexpr int32_t kDeg = 360000;
+    loadSite(2, {{"Home", PT_AIRPORT | PT_LANDABLE, 48 * kDeg + 6000, 9 * kDeg + 6000}, {"TP1"}}, "Home");
+    gps_initialise();
+    const FlatXY home = latLonToFlat(LatLon{48 * kDeg + 6000, 9 * kDeg + 6000});
+    EXPECT_EQ(gpsBestPosition().best.x, home.x);
+    EXPECT_EQ(gpsBestPosition().best.y, home.y);
+
+    gps_setBestPosition(FlatXY{home.x + 100000, home.y}, 0);
+    gps_markPosition();
+    const PointID mark = FindOrCreatePoint("GPSmark", false);
+    ASSERT_NE(mark, PointID_NO_POINT);
+    char description[81];
+    pointDescription(mark, description);
+    EXPECT_EQ(std::string(description).rfind("Last point whereGPS 'Mark Point'was pressed", 0), 0u);
+    EXPECT_NEAR(pointLongitude(mark), flatToLatLon(FlatXY{home.x + 100000, home.y}).lon, 1);
+    EXPECT_NE(gps_abortPoint(), PointID_NO_POINT);
+    EXPECT_NE(FindOrCreatePoint("AbortPt", false), PointID_NO_POINT);
 }
 
 }  // namespace

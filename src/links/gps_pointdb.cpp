@@ -1,0 +1,43 @@
+// The GPS module and the point database: the home point is the position
+// without a fix, "GPSmark" and "AbortPt" follow the marked and the current
+// position, and a reloaded site re-initialises the GPS while not navigating.
+#include <cstring>
+
+#include "core/registry.h"
+#include "flight/mathpak.h"
+#include "links/gps_position.h"
+#include "links/gps_state.h"
+#include "navdata/pointdb.h"
+
+namespace {
+
+PointChangeCounters seenChanges;
+
+void resetSeenChanges() { seenChanges = {}; }
+KV42_ON_RESET(resetSeenChanges);
+
+bool homePosition(FlatXY* home) {
+    if (homePoint() == PointID_NO_POINT) return false;
+    *home = latLonToFlat(LatLon{homeLatitude(), homeLongitude()});
+    return true;
+}
+
+uint16_t moveSpecialPoint(const char* name, const char* description, FlatXY position) {
+    const PointID id = FindOrCreatePoint(name, true);
+    if (id == PointID_NO_POINT) return PointID_NO_POINT;
+    SetPointDescription(id, description, int(std::strlen(description)));
+    const LatLon p = flatToLatLon(position);
+    SetPointLatLon(id, p.lat, p.lon);
+    return id;
+}
+
+bool siteReloaded() { return (PointChangeStatus(seenChanges) & 1) != 0; }
+
+const bool bound = [] {
+    gps_setHomePositionProvider(homePosition);
+    gps_setSpecialPointMover(moveSpecialPoint);
+    gps_setSiteReloadCheck(siteReloaded);
+    return true;
+}();
+
+}  // namespace
