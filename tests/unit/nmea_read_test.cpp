@@ -6,6 +6,7 @@
 #include "core/navstruc.h"
 #include "core/questions.h"
 #include "links/gps_fix.h"
+#include "links/gps_send.h"
 #include "links/nmea_calibration.h"
 #include "nmea_test_support.h"
 
@@ -274,6 +275,14 @@ TEST_F(NMEAReaderTest, PDARepeatCopiesGoodSentencesExceptFlarmEvents) {
     bad[10] = '9';
     feed("junk" + rmc + pilot + error + bad + other.substr(0, other.size() - 2) + "\n");
     EXPECT_EQ(outputText(), rmc + other);
+}
+
+TEST_F(NMEAReaderTest, SendToGPSAddsTheChecksumLogsAndWrites) {
+    attach("");
+    char sentence[40] = "$PFLAC,R,ID";
+    gps_sendSentence(sentence);
+    EXPECT_TRUE(testHost.hasLine("; Send to GPS: $PFLAC,R,ID*07"));
+    EXPECT_EQ(outputText(), "$PFLAC,R,ID*07\r\n");
 }
 
 TEST_F(NMEAReaderTest, InitialiseSetsTheSpeedAndReadLimit) {
