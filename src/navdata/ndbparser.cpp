@@ -204,9 +204,9 @@ void ParseDBfile::readPoint() {
     } while (false);
     if (stopped()) return;
     if (nameOK) {
-        for (int i = 0; i < pointCount_; ++i)
-            if (ComparePointNames(record(i)->shortName, rec.shortName, kShortNameLength) == 0)
-                ReportErrorf(false, "Duplicate point name '%7.7s'", rec.shortName);
+        // One message for each earlier point of an equal name.
+        int earlier = nameCounts_[pointNameKey(rec.shortName, kShortNameLength)]++;
+        for (int i = 0; i < earlier; ++i) ReportErrorf(false, "Duplicate point name '%7.7s'", rec.shortName);
     }
     if (pointCount_ < maxPoints_) {
         std::memcpy(record(pointCount_++), &rec, sizeof rec);

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "navdata/pointrecord.h"
 
@@ -104,5 +105,6 @@ private:
     uint32_t airspaceBytes_ = 0;
     bool maxPointsReported_ = false;
     bool haveLine_ = false;  // line_ holds a record not yet handled
+    std::unordered_map<std::string, int> nameCounts_;  // points read, by name key
     SiteHeader header_;
 };

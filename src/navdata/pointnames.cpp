@@ -85,3 +85,10 @@ int ComparePointNames(const char* a, const char* b, int n) {
     }
     return 0;
 }
+
+std::string pointNameKey(const char* name, int n) {
+    std::string key;
+    for (int i = 0; i < n && name[i] != 0; ++i) key += char(folded(name[i]));
+    while (!key.empty() && key.back() == ' ') key.pop_back();
+    return key;
+}

@@ -5,24 +5,13 @@
 #include <cstdio>
 #include <string>
 
-#include "core/host.h"
+#include "fuzz_host.h"
 #include "core/registry.h"
 #include "links/gps_fix.h"
 #include "links/nmea_read.h"
 #include "links/serial_stream.h"
 
 namespace {
-
-class FuzzHost : public Host {
-public:
-    void logWindowLine(std::string_view) override {}
-    void messageBox(std::string_view, std::string_view) override {}
-    [[noreturn]] void assertionFailure(const std::string& text) override {
-        std::fprintf(stderr, "%s", text.c_str());
-        __builtin_trap();
-    }
-    [[noreturn]] void exitProgram(int) override { __builtin_trap(); }
-};
 
 FuzzHost fuzzHost;
 

@@ -1,9 +1,10 @@
 #!/bin/bash
-# Runs the NMEA fuzz target for a bounded time: fuzz_dir corpus_dir seed_dir seconds.
+# Runs a fuzz target for a bounded time: fuzz_dir corpus_dir seed_dir seconds [target]
+# (the target defaults to nmea_fuzz).
 # Exit 77 (skipped) when the target could not be built here.
-fuzzer="$1/nmea_fuzz"
+fuzzer="$1/${5:-nmea_fuzz}"
 if [ ! -x "$fuzzer" ]; then
-  echo "NMEA fuzz target not built (clang with libFuzzer missing): skipped"
+  echo "fuzz target $(basename "$fuzzer") not built (clang with libFuzzer missing): skipped"
   exit 77
 fi
 mkdir -p "$2"

@@ -442,3 +442,22 @@ TEST_F(PointDbTest, FieldTextsOfPointVariables) {
 }
 
 }  // namespace
+
+namespace {
+
+// Names from a small alphabet that provokes every rule of the name order.
+TEST(PointNames, KeysAreEqualExactlyWhenNamesAre) {
+    const char alphabet[] = {'a', 'A', 'b', '0', '1', '9', ' ', '-', '\xC0', 0};
+    uint32_t seed = 12345;
+    auto next = [&]() { return seed = seed * 1103515245u + 12345u, (seed >> 16) % sizeof alphabet; };
+    for (int i = 0; i < 20000; ++i) {
+        char a[8] = {}, b[8] = {};
+        for (int k = 0; k < 7; ++k) a[k] = alphabet[next()];
+        for (int k = 0; k < 7; ++k) b[k] = (next() % 3 == 0) ? alphabet[next()] : a[k];
+        bool equal = ComparePointNames(a, b, 7) == 0;
+        EXPECT_EQ(equal, pointNameKey(a, 7) == pointNameKey(b, 7)) << "'" << a << "' '" << b << "'";
+        EXPECT_EQ(ComparePointNames(a, b, 7) < 0, ComparePointNames(b, a, 7) > 0) << "'" << a << "' '" << b << "'";
+    }
+}
+
+}  // namespace

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <numeric>
+#include <unordered_set>
 
 #include "navdata/compiler/airspace_encoder.h"
 #include "navdata/compiler/text_encoding.h"
@@ -24,12 +25,6 @@ std::string padded(std::string s, size_t width) {
 }
 
 std::string trimmed(std::string_view s) { return std::string(trimBlanks(s)); }
-
-bool nameTaken(const std::vector<std::string>& taken, const std::string& name) {
-    for (const std::string& t : taken)
-        if (ComparePointNames(t.c_str(), name.c_str(), kShortNameLength) == 0) return true;
-    return false;
-}
 
 bool sameText(std::string_view a, std::string_view b) {
     a = trimBlanks(a);
@@ -127,14 +122,17 @@ int findHome(const std::vector<CupWaypoint>& wps, const std::string& wanted) {
 
 std::vector<std::string> makeShortNames(const std::vector<std::string>& names) {
     std::vector<std::string> result;
+    std::unordered_set<std::string> taken;  // name keys: equal keys are equal names
+    auto nameTaken = [&](const std::string& name) { return taken.count(pointNameKey(name.c_str(), kShortNameLength)) > 0; };
     for (size_t i = 0; i < names.size(); ++i) {
         std::string base = trimmed(toDatabaseText(names[i]));
         if (base.empty()) base = "WP" + std::to_string(i + 1);
         std::string candidate = padded(base.substr(0, kShortNameLength), kShortNameLength);
-        for (int k = 2; nameTaken(result, candidate); ++k) {
+        for (int k = 2; nameTaken(candidate); ++k) {
             std::string suffix = std::to_string(k);
             candidate = padded(trimmed(base.substr(0, kShortNameLength - suffix.size())) + suffix, kShortNameLength);
         }
+        taken.insert(pointNameKey(candidate.c_str(), kShortNameLength));
         result.push_back(candidate);
     }
     return result;
