@@ -198,10 +198,20 @@ SiteResult compileSite(const SiteOptions& o) {
         r.keptPoints.push_back({int(i), ""});
     }
     std::vector<std::string> shortNames = makeShortNames(sourceNames);
+    int cut = 0, renamed = 0;
     for (size_t k = 0; k < r.keptPoints.size(); ++k) {
         r.keptPoints[k].shortName = shortNames[k];
         if (r.keptPoints[k].source == home) r.homeShortName = shortNames[k];
+        std::string full = trimmed(toDatabaseText(sourceNames[k]));
+        std::string shortName = trimmed(shortNames[k]);
+        if (full.compare(0, shortName.size(), shortName) != 0)
+            ++renamed;
+        else if (full.size() > shortName.size())
+            ++cut;
     }
+    if (cut || renamed)
+        note("short names: " + std::to_string(cut) + " cut to 7 characters, " + std::to_string(renamed) +
+             " changed to be unique (-v lists them)");
     note("waypoints: " + std::to_string(r.keptPoints.size()) + " kept, " +
          std::to_string(r.waypoints.size() - r.keptPoints.size()) + " dropped");
 
@@ -262,7 +272,12 @@ SiteResult compileSite(const SiteOptions& o) {
             }
         }
         listInFileOrder();
-        for (const EncodedAirspace* e : list) r.keptAirspaces.push_back(e->source);
+        int longNames = 0;
+        for (const EncodedAirspace* e : list) {
+            r.keptAirspaces.push_back(e->source);
+            longNames += toDisplayText(trimmed(e->name)).size() > size_t(kAirspaceNameLength);
+        }
+        if (longNames) note("airspace names: " + std::to_string(longNames) + " cut to 12 characters");
         if (!list.empty()) block = buildAirspaceBlock(r.reference, list);
         note("airspaces: " + std::to_string(list.size()) + " kept, " + std::to_string(airspaceRead - list.size()) +
              " dropped, " + std::to_string(block.size()) + " bytes of " + std::to_string(budget) + " free");
