@@ -12,7 +12,7 @@ const char* const kLatin1Letters[64] = {
 
 // ASCII forms of U+0100..U+017F (Latin Extended-A): the base letters.
 const char kExtendedA[] =
-    "AaAaAaCcCcCcCcDdDdEeEeEeEeEeGgGgGgGgHhHhIiIiIiIiIiJjJjKkkLlLlLlLlLlNnNnNnnNnOoOoOoOoRrRrRrSsSsSsSsTtTtTtUuUuUuUuUuUuWwYyYZzZzZzs";
+    "AaAaAaCcCcCcCcDdDdEeEeEeEeEeGgGgGgGgHhHhIiIiIiIiIiIiJjKkkLlLlLlLlLlNnNnNnnNnOoOoOoOoRrRrRrSsSsSsSsTtTtTtUuUuUuUuUuUuWwYyYZzZzZzs";
 
 // Code page 1252 characters of the bytes 0x80..0x9F.
 const char32_t kCp1252High[32] = {
@@ -32,8 +32,6 @@ std::string asciiOf(char32_t c) {
     if (c >= 0xC0 && c <= 0xFF) return kLatin1Letters[c - 0xC0];
     if (c >= 0x100 && c < 0x100 + sizeof kExtendedA - 1) return std::string(1, kExtendedA[c - 0x100]);
     switch (c) {
-    case 0x152: return "OE";
-    case 0x153: return "oe";
     case 0x2018: case 0x2019: case 0x201A: case 0xB4: return "'";
     case 0x201C: case 0x201D: case 0x201E: case 0xAB: case 0xBB: return "\"";
     case 0x2013: case 0x2014: return "-";
