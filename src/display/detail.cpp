@@ -7,6 +7,7 @@
 #include "core/navstruc.h"
 #include "core/registry.h"
 #include "core/type_catalogue.h"
+#include "display/fonts.h"
 #include "display/help.h"
 #include "display/pages.h"
 #include "display/screen_text.h"
@@ -110,7 +111,8 @@ void pointDetail(uint16_t pointNumber, char* out) {
     PointDetailData point{};
     if (!sources.pointData || !sources.pointData(pointNumber, &point)) return;
     point.description[sizeof point.description - 1] = '\0';
-    std::memcpy(out, point.description, std::strlen(point.description));
+    for (size_t i = 0; point.description[i]; ++i)  // only what the display can show
+        out[i] = isDisplayCode((unsigned char)point.description[i]) ? point.description[i] : ' ';
     char text[FORMAT_BUFFER_SIZE];
     formatCoordinate(text, convertForDisplay(point.latitude, 13, 0), 'N', 'S', true);
     s.putEndingAt(1, 8, text);

@@ -130,3 +130,49 @@ TEST_F(HelpTest, DetailOnlyForItsFields) {
 }
 
 }  // namespace
+
+#include "site_builder.h"
+
+namespace {
+
+TEST_F(HelpTest, PointDetailShowsDescriptionPositionAndElevation) {
+    const int32_t lat = 48 * 360000 + 12 * 6000 + 30 * 100;  // 48:12:30 N
+    const int32_t lon = 9 * 360000 + 5 * 6000 + 7 * 100;     // 9:05:07 E
+    loadSite(2, {{"Alpha", PT_LANDABLE, lat, lon, 512, "Alpha gliding field by the lake"}, {"Zulu"}},
+             "Alpha");
+    unitSelection[19] = 0;  // feet
+    unitSelection[13] = unitSelection[14] = 0;  // seconds
+    taskPoints[1].value = romPointID(0);
+    Field f = fld(at(1, 1, 7), NOLABEL, &taskPoints[1], STOP, &help_taskPoints);
+    ASSERT_TRUE(hasDetail(&f));
+    char out[OVERLAY_TEXT_SIZE];
+    buildDetail(&f, out);
+    EXPECT_EQ(line(out, 0), "Alpha gliding fi");
+    EXPECT_EQ(line(out, 1), "el48\x8B" "2\x8D" "0Ne lake ");  // over the description
+    EXPECT_EQ(line(out, 2), "   9\x8A" "5\x8A" "7E  1,679");
+
+    taskPoints[1].value = PointID_NO_POINT;
+    EXPECT_FALSE(hasDetail(&f));
+}
+
+TEST_F(HelpTest, PointWithoutElevation) {
+    loadSite(2, {{"Beta", PT_TURNPOINT, 0, 0, 0, ""}, {"Zulu"}}, "Beta");
+    taskPoints[1].value = romPointID(0);
+    Field f = fld(at(1, 1, 7), NOLABEL, &taskPoints[1], STOP, &help_taskPoints);
+    char out[OVERLAY_TEXT_SIZE];
+    buildDetail(&f, out);
+    EXPECT_EQ(line(out, 2).substr(10), "Elv ??");
+}
+
+}  // namespace
+
+namespace {
+TEST_F(HelpTest, PointVariableHoldingNoPointIdentifier) {
+    loadSite(2, {{"Alpha"}, {"Zulu"}}, "Alpha");
+    taskPoints[1].value = 0x0005;  // not a point identifier
+    Field f = fld(at(1, 1, 7), NOLABEL, &taskPoints[1], STOP, &help_taskPoints);
+    char out[OVERLAY_TEXT_SIZE];
+    EXPECT_NO_THROW(buildDetail(&f, out));
+    EXPECT_EQ(line(out, 0), std::string(16, ' '));
+}
+}  // namespace
