@@ -10,6 +10,11 @@
 #include "display/help_texts_factory.def"
 #undef HELP
 
-// Every help text, for checks over all of them.
+// The detail screens of two custom-page choices that have no field of their
+// own to explain them: the selectable average and the wind block.
+extern const MLPair customPageAverageDetail;
+extern const MLPair customPageWindBlockDetail;
+
+// Every field help text, for checks over all of them.
 extern const MLText allHelpTexts[];
 extern const int helpTextCount;

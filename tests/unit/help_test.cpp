@@ -7,6 +7,7 @@
 #include "display/help.h"
 #include "display/help_texts.h"
 #include "display/pages.h"
+#include "display/screen_text.h"
 #include "test_host.h"
 
 namespace {
@@ -174,5 +175,17 @@ TEST_F(HelpTest, PointVariableHoldingNoPointIdentifier) {
     char out[OVERLAY_TEXT_SIZE];
     EXPECT_NO_THROW(buildDetail(&f, out));
     EXPECT_EQ(line(out, 0), std::string(16, ' '));
+}
+}  // namespace
+
+namespace {
+TEST_F(HelpTest, CustomPageExplanationsFitTheOverlay) {
+    char out[OVERLAY_TEXT_SIZE];
+    for (MLText text : {&customPageAverageDetail, &customPageWindBlockDetail})
+        for (int language = 0; language < 2; ++language) {
+            testHost.lines.clear();
+            formatScreenText(mlTextIn(text, language), out);
+            EXPECT_TRUE(testHost.lines.empty()) << mlTextIn(text, language);
+        }
 }
 }  // namespace
