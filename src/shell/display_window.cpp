@@ -19,14 +19,17 @@ int initialDisplayScale(int width) {
     return scale == 0 ? 1 : std::min(scale, 2);
 }
 
-wxImage compositeImage() {
-    wxImage image(DPY_PIXELS_PER_RASTER, DPY_RASTERS_PER_SCREEN, false);
+wxImage compositeImage(int scale) {
+    // Each pixel becomes a scale x scale block (nearest-neighbour scaling).
+    const int width = DPY_PIXELS_PER_RASTER * scale;
+    wxImage image(width, DPY_RASTERS_PER_SCREEN * scale, false);
     unsigned char* rgb = image.GetData();
-    for (int y = 0; y < DPY_RASTERS_PER_SCREEN; ++y) {
-        for (int x = 0; x < DPY_PIXELS_PER_RASTER; ++x) {
-            const uint8_t byte = dpy_compositeBitmap[y * DPY_BYTES_PER_RASTER + x / 8];
-            const unsigned char level = (byte & (0x80 >> (x % 8))) ? 255 : 0;  // a set bit is light
-            unsigned char* pixel = rgb + 3 * (y * DPY_PIXELS_PER_RASTER + x);
+    for (int y = 0; y < DPY_RASTERS_PER_SCREEN * scale; ++y) {
+        const uint8_t* raster = dpy_compositeBitmap + (y / scale) * DPY_BYTES_PER_RASTER;
+        for (int x = 0; x < width; ++x) {
+            const int source = x / scale;
+            const unsigned char level = (raster[source / 8] & (0x80 >> (source % 8))) ? 255 : 0;  // set: light
+            unsigned char* pixel = rgb + 3 * (y * width + x);
             pixel[0] = pixel[1] = pixel[2] = level;
         }
     }
@@ -49,7 +52,7 @@ TLXWindow::TLXWindow(wxWindow* parent)
 }
 
 void TLXWindow::setScale(int scale) {
-    scale_ = verticalScale_ = std::clamp(scale, 1, 4);
+    scale_ = std::clamp(scale, 1, 4);
     const wxSize size(DPY_PIXELS_PER_RASTER * scale_, DPY_RASTERS_PER_SCREEN * scale_);
     SetMinSize(size);
     SetClientSize(size);
@@ -58,16 +61,13 @@ void TLXWindow::setScale(int scale) {
     parent->SetMinSize(wxDefaultSize);
     parent->SetMaxSize(wxDefaultSize);
     parent->SetClientSize(size);
-    parent->SetMinClientSize(size);
-    parent->SetMaxClientSize(size);
     parent->Layout();
     parent->Refresh();
 }
 
 void TLXWindow::onPaint(wxPaintEvent&) {
     wxAutoBufferedPaintDC dc(this);
-    wxImage image = compositeImage().Scale(DPY_PIXELS_PER_RASTER * scale_, DPY_RASTERS_PER_SCREEN * verticalScale_,
-                                           wxIMAGE_QUALITY_NORMAL);
+    const wxImage image = compositeImage(scale_);
     dc.SetTextForeground(*wxBLACK);
     dc.SetTextBackground(*wxWHITE);
     dc.DrawBitmap(wxBitmap(image), 0, 0);

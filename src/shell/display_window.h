@@ -9,8 +9,9 @@
 
 // The initial scale for a primary display this many pixels wide.
 int initialDisplayScale(int screenWidth);
-// The composite bitmap as an image, dark pixels black, light ones white.
-wxImage compositeImage();
+// The composite bitmap as an image enlarged scale times, dark pixels black,
+// light ones white.
+wxImage compositeImage(int scale);
 
 class TLXWindow : public wxWindow {
 public:
@@ -30,6 +31,5 @@ private:
     std::string cursorCommandAt(const wxPoint& point) const;
 
     int scale_ = 1;
-    int verticalScale_ = 1;
     std::string pressedCommand_;
 };

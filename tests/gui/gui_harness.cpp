@@ -1,0 +1,173 @@
+#include "gui_harness.h"
+
+#include <gtest/gtest.h>
+#include <wx/dialog.h>
+#include <wx/evtloop.h>
+#include <wx/modalhook.h>
+#include <wx/msgdlg.h>
+#include <wx/apptrait.h>
+#include <wx/image.h>
+#include <wx/timer.h>
+#include <wx/uiaction.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <unistd.h>
+
+#include "shell/app.h"
+#include "shell/log_window.h"
+
+namespace {
+
+class BoxRecorder : public wxModalDialogHook {
+public:
+    std::vector<RecordedBox> boxes;
+    DialogScript script;
+
+protected:
+    int Enter(wxDialog* dialog) override {
+        if (auto* box = dynamic_cast<wxMessageDialog*>(dialog)) {
+            boxes.push_back({std::string(box->GetTitle().utf8_str()), std::string(box->GetMessage().utf8_str())});
+            return wxID_OK;
+        }
+        if (script) {
+            // Let the dialog appear, then act on it from inside its modal loop.
+            DialogScript act = script;
+            wxTheApp->CallAfter([act, dialog] { act(dialog); });
+        }
+        return wxID_NONE;
+    }
+};
+
+BoxRecorder& recorder() {
+    static BoxRecorder* r = [] {
+        auto* hook = new BoxRecorder;
+        hook->Register();
+        return hook;
+    }();
+    return *r;
+}
+
+wxPoint screenPoint(wxWindow* window, wxPoint point) { return window->ClientToScreen(point); }
+
+}  // namespace
+
+// The tests pump this loop themselves (runUntil).
+wxEventLoopBase& testLoop() {
+    static wxEventLoopBase* loop = wxTheApp->GetTraits()->CreateEventLoop();
+    return *loop;
+}
+
+void startProgram(const std::vector<std::string>& arguments) {
+    recorder();
+    testLoop();
+    wxInitAllImageHandlers();
+    std::vector<const char*> argv{"kv42demo"};
+    for (const std::string& a : arguments) argv.push_back(a.c_str());
+    ASSERT_TRUE(wxGetApp().startSession(int(argv.size()), argv.data()));
+    runFor(100);
+}
+
+bool runUntil(const std::function<bool()>& condition, int timeoutMs) {
+    if (condition()) return true;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    wxEventLoopBase& loop = testLoop();
+    // The loop runs as the program's main loop would, idle events included;
+    // a timer ends it when the condition holds or the time is up.
+    wxTimer timer;
+    timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        if (condition() || std::chrono::steady_clock::now() > end) loop.Exit();
+    });
+    timer.Start(5);
+    loop.Run();
+    timer.Stop();
+    return condition();
+}
+
+void runFor(int ms) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    runUntil([&] { return std::chrono::steady_clock::now() > end; }, ms + 1000);
+}
+
+void pressAt(wxWindow* window, wxPoint point, int button) {
+    wxUIActionSimulator sim;
+    sim.MouseMove(screenPoint(window, point));
+    runFor(30);
+    sim.MouseDown(button);
+    runFor(30);
+}
+
+void releaseAt(wxWindow* window, wxPoint point, int button) {
+    wxUIActionSimulator sim;
+    sim.MouseMove(screenPoint(window, point));
+    runFor(30);
+    sim.MouseUp(button);
+    runFor(50);
+}
+
+void clickAt(wxWindow* window, wxPoint point, int button) {
+    pressAt(window, point, button);
+    releaseAt(window, point, button);
+}
+
+void clickButton(wxWindow* button) {
+    const wxSize size = button->GetClientSize();
+    clickAt(button, wxPoint(size.x / 2, size.y / 2));
+}
+
+void typeText(wxWindow* field, const std::string& text) {
+    clickButton(field);
+    wxUIActionSimulator sim;
+    sim.Text(text.c_str());
+    sim.Char(WXK_RETURN);
+    runFor(100);
+}
+
+std::vector<RecordedBox>& recordedBoxes() { return recorder().boxes; }
+
+void onModalDialog(DialogScript script) { recorder().script = std::move(script); }
+
+wxImage screenImage(wxWindow* window) {
+    window->Refresh();
+    window->Update();
+    runFor(100);
+    // The X server's own pixels: the screen as the user sees it.
+    const wxPoint origin = window->ClientToScreen(wxPoint(0, 0));
+    const wxSize size = window->GetClientSize();
+    const std::string file = scratchFile("screen.png", "");
+    const std::string command = "import -window root -crop " + std::to_string(size.x) + "x" +
+                                std::to_string(size.y) + "+" + std::to_string(origin.x) + "+" +
+                                std::to_string(origin.y) + " +repage " + file;
+    if (std::system(command.c_str()) != 0) return wxImage();
+    wxImage image;
+    image.LoadFile(file, wxBITMAP_TYPE_PNG);
+    return image;
+}
+
+std::string guiTestData(const std::string& name) { return std::string(KV42_GUI_TEST_DATA) + "/" + name; }
+
+std::string scratchFile(const std::string& name, const std::string& content) {
+    static const std::string dir = [] {
+        char pattern[] = "/tmp/kv42gui.XXXXXX";
+        const char* made = mkdtemp(pattern);
+        return std::string(made ? made : "/tmp");
+    }();
+    const std::string path = dir + "/" + name;
+    std::ofstream(path) << content;
+    return path;
+}
+
+std::vector<std::string> logLines() {
+    std::vector<std::string> lines;
+    if (!logWindow) return lines;
+    for (const wxString& line : logWindow->lines()) lines.push_back(std::string(line.utf8_str()));
+    return lines;
+}
+
+bool hasLogLine(const std::string& line) {
+    for (const std::string& l : logLines())
+        if (l == line) return true;
+    return false;
+}
