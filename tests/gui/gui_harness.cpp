@@ -146,6 +146,22 @@ wxImage screenImage(wxWindow* window) {
     return image;
 }
 
+void saveScreenshot(const std::string& name) {
+    const char* folder = std::getenv("KV42_GUI_SHOTS");
+    if (!folder) return;
+    runFor(100);
+    const std::string command = "import -window root " + std::string(folder) + "/" + name + ".png";
+    if (std::system(command.c_str()) != 0) std::fprintf(stderr, "screenshot %s failed\n", name.c_str());
+}
+
+void clickButtonById(wxWindow* dialog, int id) {
+    wxWindow* button = dialog->FindWindow(id);
+    ASSERT_NE(button, nullptr) << "no button " << id;
+    ASSERT_TRUE(runUntil([button] { return button->IsShownOnScreen(); }));
+    runFor(50);
+    clickButton(button);
+}
+
 std::string guiTestData(const std::string& name) { return std::string(KV42_GUI_TEST_DATA) + "/" + name; }
 
 std::string scratchFile(const std::string& name, const std::string& content) {

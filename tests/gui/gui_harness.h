@@ -36,6 +36,11 @@ void onModalDialog(DialogScript script);
 // The display window's pixels as on the screen.
 class wxImage screenImage(wxWindow* window);
 
+// With KV42_GUI_SHOTS set, the whole screen into that folder as NAME.png.
+void saveScreenshot(const std::string& name);
+// Clicks the button of a dialog that has this identifier.
+void clickButtonById(wxWindow* dialog, int id);
+
 // Test data of the GUI tests and a scratch folder.
 std::string guiTestData(const std::string& name);
 std::string scratchFile(const std::string& name, const std::string& content);
