@@ -147,28 +147,31 @@ void InfoWindow::createControl(int index) {
         fingerShown_ = true;
         x = iconSize_ + 10;
     }
-    auto* label = new wxStaticText(textPanel_, wxID_ANY, wxEmptyString, wxPoint(x, nextY_));
-    label->SetFont(font);
-    if (grey) {
-        label->SetForegroundColour(kGrey);
-        line.greyed = true;
-    }
-    label->SetLabelText(line.text);  // shown as is: '&' is no mnemonic here
-    controls_.push_back({label, index, nextY_});
+    if (grey) line.greyed = true;
+    controls_.push_back({makeLabel(line, wxPoint(x, nextY_)), index, nextY_});
     nextY_ += height;
     firstUndisplayed_ = index + 1;
+}
+
+wxStaticText* InfoWindow::makeLabel(const Line& line, wxPoint position) {
+    const wxFont& font = line.bold ? titleFont_ : textFont_;
+    auto* label = new wxStaticText(textPanel_, wxID_ANY, wxEmptyString, position, wxDefaultSize,
+                                   wxST_NO_AUTORESIZE);
+    label->SetFont(font);
+    if (line.greyed) label->SetForegroundColour(kGrey);
+    label->SetLabelText(line.text);  // shown as is: '&' is no mnemonic here
+    wxClientDC dc(textPanel_);
+    dc.SetFont(font);
+    label->SetSize(dc.GetTextExtent(line.text.empty() ? wxString(" ") : line.text));
+    return label;
 }
 
 void InfoWindow::greyCopy(LineControl& control) {
     Line& line = lines_[control.line];
     NAV_ASSERT_TEXT(!line.greyed, "! iLine.already_grayed_out");
     control.label->Destroy();
-    auto* label = new wxStaticText(textPanel_, wxID_ANY, wxEmptyString, wxPoint(5, control.y));
-    label->SetFont(line.bold ? titleFont_ : textFont_);
-    label->SetForegroundColour(kGrey);
-    label->SetLabelText(line.text);
-    control.label = label;
     line.greyed = true;
+    control.label = makeLabel(line, wxPoint(5, control.y));
 }
 
 void InfoWindow::destroyControls() {

@@ -65,6 +65,7 @@ private:
     void layOut(bool full);
     void createControl(int line);
     void greyCopy(LineControl& control);
+    wxStaticText* makeLabel(const Line& line, wxPoint position);
     void destroyControls();
     void dropOldestLines();
     int lineHeight(const wxString& text, const wxFont& font) const;

@@ -82,8 +82,8 @@ IdleResult idleStep(const IdleActions* actions) {
     }
     call(act.destroyScriptControl);
     if (demoScriptRunning) {
+        demoScriptRunning = false;  // the tool windows are arranged as after the demonstration
         call(act.demoScriptEnded);
-        demoScriptRunning = false;
         ExecuteCommand("DN", false);
     }
     displayRefreshEnabled = true;

@@ -9,6 +9,7 @@
 #include <wx/image.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
+#include <wx/weakref.h>
 
 #include <chrono>
 #include <cstdio>
@@ -21,6 +22,35 @@
 
 namespace {
 
+// Clicks a button of a modal dialog once it is on the screen. It works from
+// a timer inside the dialog's own loop: a loop run from there would take
+// the dialog's end for its own.
+class ModalClicker : public wxTimer {
+public:
+    ModalClicker(wxDialog* dialog, int id) : dialog_(dialog), id_(id) { Start(20); }
+
+    void Notify() override {
+        if (!dialog_ || (clicked_ && !dialog_->IsModal())) {
+            Stop();
+            wxTheApp->CallAfter([this] { delete this; });
+            return;
+        }
+        wxWindow* button = dialog_->FindWindow(id_);
+        if (!button || !button->IsShownOnScreen() || ++ticks_ % 25 != 3) return;  // retry every 0.5 s
+        const wxSize size = button->GetClientSize();
+        wxUIActionSimulator sim;
+        sim.MouseMove(button->ClientToScreen(wxPoint(size.x / 2, size.y / 2)));
+        sim.MouseClick();
+        clicked_ = true;
+    }
+
+private:
+    wxWeakRef<wxDialog> dialog_;  // the dialog may go with its frame
+    int id_;
+    int ticks_ = 0;
+    bool clicked_ = false;
+};
+
 class BoxRecorder : public wxModalDialogHook {
 public:
     std::vector<RecordedBox> boxes;
@@ -30,12 +60,12 @@ protected:
     int Enter(wxDialog* dialog) override {
         if (auto* box = dynamic_cast<wxMessageDialog*>(dialog)) {
             boxes.push_back({std::string(box->GetTitle().utf8_str()), std::string(box->GetMessage().utf8_str())});
+            std::fprintf(stderr, "[box] %s: %s\n", boxes.back().title.c_str(), boxes.back().text.c_str());
             return wxID_OK;
         }
         if (script) {
-            // Let the dialog appear, then act on it from inside its modal loop.
-            DialogScript act = script;
-            wxTheApp->CallAfter([act, dialog] { act(dialog); });
+            const int id = script(dialog);
+            if (id) new ModalClicker(dialog, id);
         }
         return wxID_NONE;
     }

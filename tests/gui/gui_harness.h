@@ -28,9 +28,9 @@ struct RecordedBox {
     std::string text;
 };
 std::vector<RecordedBox>& recordedBoxes();
-// The answer for the next dialogs of a kind: called with each dialog shown
-// modally (not message boxes); the dialog is shown for real meanwhile.
-using DialogScript = std::function<void(class wxDialog*)>;
+// Called with each dialog shown modally (not message boxes): the button to
+// click in it once it is on the screen, 0 for none.
+using DialogScript = std::function<int(class wxDialog*)>;
 void onModalDialog(DialogScript script);
 
 // The display window's pixels as on the screen.
