@@ -36,11 +36,18 @@ public:
             return nullptr;
         wxMemoryOutputStream copy;
         copy.Write(bytes.data(), bytes.size());
-        return new wxFSFile(new wxMemoryInputStream(copy), location, GetMimeTypeFromExt(location),
+        return new wxFSFile(new wxMemoryInputStream(copy), location, mimeType(inner),
                             GetAnchor(location), wxDateTime::Now());
     }
 
 private:
+    static wxString mimeType(const wxString& inner) {
+        const wxString lower = inner.Lower();
+        if (lower.EndsWith(".htm") || lower.EndsWith(".html") || lower.EndsWith(".hhc") || lower.EndsWith(".hhk"))
+            return "text/html";
+        return GetMimeTypeFromExt(inner);
+    }
+
     // Archives stay open for the rest of the run.
     chmFile* open(const wxString& path) {
         const std::string key(path.utf8_str());

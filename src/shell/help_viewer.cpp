@@ -1,6 +1,7 @@
 #include "shell/help_viewer.h"
 
 #include <wx/html/helpctrl.h>
+#include <wx/log.h>
 
 #include "shell/chm_archive.h"
 
@@ -24,6 +25,7 @@ HelpViewer::~HelpViewer() = default;
 
 bool HelpViewer::open(const wxString& chmPath) {
     registerChmFileSystem();
+    wxLogNull quiet;  // a missing file shows "help not found" when asked for
     opened_ = controller_->AddBook(chmLocation(chmPath, kProjectFile), false);
     return opened_;
 }
