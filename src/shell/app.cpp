@@ -169,6 +169,9 @@ bool App::startSession(int count, const char* const* arguments) {
         frame->demoModeDialog()->CentreOnScreen();
         frame->demoModeDialog()->ShowModal();
         epsDumpsEnabled = false;
+        // The idle steps held back while the dialogs were open would have
+        // found no script and switched the display window's refresh on.
+        displayRefreshEnabled = true;
     } else {
         logWindow = new LogWindow(frame, "KV42 Log Window");
     }

@@ -8,6 +8,7 @@
 
 #include "shell/app.h"
 #include "shell/close_rule.h"
+#include "shell/info_window.h"
 #include "shell/main_frame.h"
 #include "simcmd/execute.h"
 
@@ -121,6 +122,7 @@ void ScriptControl::onPause(wxCommandEvent&) {
         scriptPaused = true;
         pause_->SetLabel("&Resume");
     }
+    if (mainFrame && mainFrame->infoWindow()) mainFrame->infoWindow()->updatePauseLabel();
 }
 
 void ScriptControl::onCancel(wxCommandEvent&) { scriptAbortRequested = true; }

@@ -4,6 +4,8 @@
 #include <wx/button.h>
 #include <wx/menu.h>
 
+#include "display/dpyemu.h"
+#include "display/pages.h"
 #include "gui_harness.h"
 #include "shell/app.h"
 #include "shell/info_window.h"
@@ -44,6 +46,8 @@ TEST(NormalMode, NarrationPlaysInTheInfoWindowUntilExperiment) {
     EXPECT_TRUE(demoScriptRunning);
 
     ASSERT_TRUE(runUntil(narrationWaits));
+    EXPECT_EQ(currentPage(), findPageByName("cruise_page")) << "the experiment set-up ran first";
+    EXPECT_FALSE(displayDirty) << "the display window shows the page";
     InfoWindow* info = mainFrame->infoWindow();
     ASSERT_FALSE(info->lines().empty());
     EXPECT_EQ(info->lines().front().text, "Welcome to the KV42");

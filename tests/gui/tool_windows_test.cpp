@@ -16,6 +16,8 @@
 #include "shell/log_window.h"
 #include "shell/main_frame.h"
 #include "shell/remote_control.h"
+#include "core/navstruc.h"
+#include "simcmd/command_backends.h"
 #include "simcmd/interpreter.h"
 
 namespace {
@@ -141,4 +143,24 @@ TEST_F(ToolWindows, FreeRunAirspeedSendsTheAnalogInput) {
     clickAt(bar, wxPoint(1, size.y / 2));
     EXPECT_TRUE(runUntil([] { return hasLogLine("IP 0  ! Set ASI to 0 kmh"); }, 2000))
         << (logLines().empty() ? "" : logLines().back());
+}
+
+TEST_F(ToolWindows, TurningValueOnAnOutputOnlyFieldShowsTheNotice) {
+    typeText(mainFrame->commandDialog()->commandField(), "P cruise_page");
+    // A cursor stop whose variable the pilot may not change.
+    std::string command;
+    for (int row = 1; row <= 8 && command.empty(); ++row)
+        for (int column = 1; column <= 16 && command.empty(); ++column) {
+            CellTarget target{};
+            if (!commandBackends.cursorStopAtCell || !commandBackends.cursorStopAtCell(column, row, &target)) continue;
+            if (target.variable && !(target.variable->flags & VF_ADJ)) {
+                clickAt(mainFrame->displayWindow(), cellCentre(column, row));
+                command = logLines().back();
+            }
+        }
+    ASSERT_FALSE(command.empty()) << "the cruise page shows a computed value";
+    clickButton(remoteButton(KV42RCU::ID_VALUE_PLUS1));
+    ASSERT_EQ(recordedBoxes().size(), 1u) << command;
+    EXPECT_EQ(recordedBoxes()[0].title, "Output-Only Field");
+    EXPECT_EQ(recordedBoxes()[0].text.rfind("The field under the cursor shows a value computed by the KV42.\n", 0), 0u);
 }
