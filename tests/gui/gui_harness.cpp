@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/dialog.h>
+#include <wx/eventfilter.h>
 #include <wx/evtloop.h>
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
@@ -71,6 +72,35 @@ protected:
     }
 };
 
+// Counts the input events the program receives, so that a simulated click
+// is waited for rather than timed.
+class InputWatcher : public wxEventFilter {
+public:
+    int downs = 0, ups = 0, keys = 0;
+    int FilterEvent(wxEvent& event) override {
+        const wxEventType type = event.GetEventType();
+        if (type == wxEVT_LEFT_DOWN || type == wxEVT_RIGHT_DOWN) ++downs;
+        if (type == wxEVT_LEFT_UP || type == wxEVT_RIGHT_UP) ++ups;
+        if (type == wxEVT_KEY_UP) ++keys;
+        return Event_Skip;
+    }
+};
+
+InputWatcher& watcher() {
+    static InputWatcher* w = [] {
+        auto* filter = new InputWatcher;
+        wxEvtHandler::AddFilter(filter);
+        return filter;
+    }();
+    return *w;
+}
+
+// Waits until the watched count has grown, then lets the program react.
+void waitFor(const int& counter, int before) {
+    if (!runUntil([&] { return counter > before; }, 3000)) std::fprintf(stderr, "[input event not seen]\n");
+    runFor(20);
+}
+
 BoxRecorder& recorder() {
     static BoxRecorder* r = [] {
         auto* hook = new BoxRecorder;
@@ -92,6 +122,7 @@ wxEventLoopBase& testLoop() {
 
 void startProgram(const std::vector<std::string>& arguments) {
     recorder();
+    watcher();
     testLoop();
     wxInitAllImageHandlers();
     std::vector<const char*> argv{"kv42demo"};
@@ -124,17 +155,19 @@ void runFor(int ms) {
 void pressAt(wxWindow* window, wxPoint point, int button) {
     wxUIActionSimulator sim;
     sim.MouseMove(screenPoint(window, point));
-    runFor(30);
+    runFor(20);
+    const int before = watcher().downs;
     sim.MouseDown(button);
-    runFor(30);
+    waitFor(watcher().downs, before);
 }
 
 void releaseAt(wxWindow* window, wxPoint point, int button) {
     wxUIActionSimulator sim;
     sim.MouseMove(screenPoint(window, point));
-    runFor(30);
+    runFor(20);
+    const int before = watcher().ups;
     sim.MouseUp(button);
-    runFor(50);
+    waitFor(watcher().ups, before);
 }
 
 void clickAt(wxWindow* window, wxPoint point, int button) {
@@ -151,8 +184,9 @@ void typeText(wxWindow* field, const std::string& text) {
     clickButton(field);
     wxUIActionSimulator sim;
     sim.Text(text.c_str());
+    const int before = watcher().keys;
     sim.Char(WXK_RETURN);
-    runFor(100);
+    waitFor(watcher().keys, before);
 }
 
 std::vector<RecordedBox>& recordedBoxes() { return recorder().boxes; }

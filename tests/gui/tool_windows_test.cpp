@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <wx/button.h>
 #include <wx/scrolbar.h>
+#include <wx/uiaction.h>
 
 #include <algorithm>
 #include <string>
@@ -137,10 +138,18 @@ TEST_F(ToolWindows, FreeRunAirspeedSendsTheAnalogInput) {
     // A click at the right end of the trough takes the thumb there: the
     // instrument sees 190 km/h whatever the label says.
     const wxSize size = bar->GetClientSize();
-    clickAt(bar, wxPoint(size.x - 2, size.y / 2));
+    // The scroll bar keeps its mouse events to itself: the click is timed.
+    auto clickBar = [bar](wxPoint point) {
+        wxUIActionSimulator sim;
+        sim.MouseMove(bar->ClientToScreen(point));
+        runFor(30);
+        sim.MouseClick();
+        runFor(100);
+    };
+    clickBar(wxPoint(size.x - 2, size.y / 2));
     EXPECT_TRUE(runUntil([] { return hasLogLine("IP 190  ! Set ASI to 190 kmh"); }, 2000))
         << (logLines().empty() ? "" : logLines().back());
-    clickAt(bar, wxPoint(1, size.y / 2));
+    clickBar(wxPoint(1, size.y / 2));
     EXPECT_TRUE(runUntil([] { return hasLogLine("IP 0  ! Set ASI to 0 kmh"); }, 2000))
         << (logLines().empty() ? "" : logLines().back());
 }
