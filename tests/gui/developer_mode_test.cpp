@@ -2,6 +2,7 @@
 // pixels and the Size menu.
 #include <gtest/gtest.h>
 #include <wx/menu.h>
+#include <wx/uiaction.h>
 
 #include "display/dpyemu.h"
 #include "gui_harness.h"
@@ -29,6 +30,22 @@ int differingPixels(const wxImage& shown, int scale) {
     return differing;
 }
 
+// The Size menu from the keyboard: Alt+S, then the item's digit. Without a
+// window manager the frame is brought to the front by the program.
+void chooseSize(int scale) {
+    mainFrame->Raise();
+    mainFrame->SetFocus();
+    runFor(100);
+    wxUIActionSimulator sim;
+    sim.Char('s', wxMOD_ALT);
+    runFor(200);
+    sim.Char('0' + scale);
+    const wxSize expected(240 * scale, 160 * scale);
+    EXPECT_TRUE(runUntil([&] { return mainFrame->GetClientSize() == expected; }, 3000))
+        << "scale " << scale << ": " << mainFrame->GetClientSize().x;
+    runFor(100);
+}
+
 }  // namespace
 
 TEST(DeveloperMode, StartupScriptRunsIntoTheLogWindow) {
@@ -50,13 +67,21 @@ TEST(DeveloperMode, DisplayPixelsEqualTheCompositeBitmapAtScales1And3) {
                            (wxWindow*)mainFrame->commandDialog(), (wxWindow*)logWindow})
         tool->Hide();
     for (int scale : {1, 3}) {
-        wxCommandEvent menu(wxEVT_MENU, 100 + scale);
-        mainFrame->GetEventHandler()->ProcessEvent(menu);
-        runFor(200);
+        chooseSize(scale);
         EXPECT_EQ(mainFrame->GetClientSize(), wxSize(240 * scale, 160 * scale));
         EXPECT_TRUE(mainFrame->GetMenuBar()->IsChecked(100 + scale));
         const wxImage shown = screenImage(display);
         ASSERT_GE(shown.GetWidth(), 240 * scale);
         EXPECT_EQ(differingPixels(shown, scale), 0) << "scale " << scale;
     }
+}
+
+TEST(DeveloperMode, TheSizeMenuWorksFromTheKeyboard) {
+    startProgram({"-D"});
+    ASSERT_EQ(mainFrame->displayWindow()->scale(), 2) << "the initial scale of a 1280-pixel screen";
+    EXPECT_TRUE(mainFrame->GetMenuBar()->IsChecked(KV42Main::ID_SIZE_2));
+    chooseSize(3);
+    EXPECT_TRUE(mainFrame->GetMenuBar()->IsChecked(KV42Main::ID_SIZE_3));
+    EXPECT_FALSE(mainFrame->GetMenuBar()->IsChecked(KV42Main::ID_SIZE_2));
+    EXPECT_EQ(mainFrame->displayWindow()->scale(), 3);
 }

@@ -4,6 +4,7 @@
 #include <wx/dialog.h>
 #include <wx/eventfilter.h>
 #include <wx/evtloop.h>
+#include <wx/filedlg.h>
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
 #include <wx/apptrait.h>
@@ -52,10 +53,43 @@ private:
     bool clicked_ = false;
 };
 
+// Types a path into a file dialog once it is on the screen (a path that
+// starts with "/" opens the location field of the file chooser).
+class FileDialogTyper : public wxTimer {
+public:
+    FileDialogTyper(wxDialog* dialog, std::string path) : dialog_(dialog), path_(std::move(path)) { Start(50); }
+
+    void Notify() override {
+        if (!dialog_ || !dialog_->IsModal()) {
+            Stop();
+            wxTheApp->CallAfter([this] { delete this; });
+            return;
+        }
+        ++ticks_;
+        wxUIActionSimulator sim;
+        if (ticks_ == 4) {
+            // No window manager gives the chooser the focus: a click on its
+            // empty lower part does.
+            const wxRect r = dialog_->GetScreenRect();
+            sim.MouseMove(r.GetLeft() + r.GetWidth() / 2, r.GetTop() + r.GetHeight() / 2);
+            sim.MouseClick();
+        }
+        if (ticks_ != 8) return;  // give the chooser time to come up
+        sim.Text(path_.c_str());
+        sim.Char(WXK_RETURN);
+    }
+
+private:
+    wxWeakRef<wxDialog> dialog_;
+    std::string path_;
+    int ticks_ = 0;
+};
+
 class BoxRecorder : public wxModalDialogHook {
 public:
     std::vector<RecordedBox> boxes;
     DialogScript script;
+    std::string filePath;
 
 protected:
     int Enter(wxDialog* dialog) override {
@@ -63,6 +97,10 @@ protected:
             boxes.push_back({std::string(box->GetTitle().utf8_str()), std::string(box->GetMessage().utf8_str())});
             std::fprintf(stderr, "[box] %s: %s\n", boxes.back().title.c_str(), boxes.back().text.c_str());
             return wxID_OK;
+        }
+        if (dynamic_cast<wxFileDialog*>(dialog)) {
+            if (!filePath.empty()) new FileDialogTyper(dialog, filePath);
+            return wxID_NONE;
         }
         if (script) {
             const int id = script(dialog);
@@ -139,6 +177,7 @@ bool runUntil(const std::function<bool()>& condition, int timeoutMs) {
     // a timer ends it when the condition holds or the time is up.
     wxTimer timer;
     timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        if (wxEventLoopBase::GetActive() != &loop) return;  // a modal dialog's loop runs inside
         if (condition() || std::chrono::steady_clock::now() > end) loop.Exit();
     });
     timer.Start(5);
@@ -192,6 +231,14 @@ void typeText(wxWindow* field, const std::string& text) {
 std::vector<RecordedBox>& recordedBoxes() { return recorder().boxes; }
 
 void onModalDialog(DialogScript script) { recorder().script = std::move(script); }
+
+void onFileDialog(const std::string& path) { recorder().filePath = path; }
+
+void typeKeys(int key, int modifiers) {
+    wxUIActionSimulator sim;
+    sim.Char(key, modifiers);
+    runFor(200);
+}
 
 wxImage screenImage(wxWindow* window) {
     window->Refresh();

@@ -33,6 +33,11 @@ std::vector<RecordedBox>& recordedBoxes();
 using DialogScript = std::function<int(class wxDialog*)>;
 void onModalDialog(DialogScript script);
 
+// File dialogs get this path typed into them.
+void onFileDialog(const std::string& path);
+// One key with modifiers (wxMOD_ALT...) to the focused window.
+void typeKeys(int key, int modifiers = 0);
+
 // The display window's pixels as on the screen.
 class wxImage screenImage(wxWindow* window);
 

@@ -86,6 +86,21 @@ TEST(FileMenu, LoadDatabaseClearsTheSiteThenLoads) {
     ASSERT_NE(mainFrame, nullptr);
 }
 
+TEST(FileMenu, LoadDatabaseThroughTheFileMenu) {
+    startProgram({"-D"});
+    const std::string path = std::string(KV42_SOURCE_DIR) + "/data/EIFEL.NDB";
+    onFileDialog(path);
+    mainFrame->Raise();
+    mainFrame->SetFocus();
+    runFor(100);
+    typeKeys('f', wxMOD_ALT);
+    typeKeys('l');
+    EXPECT_TRUE(runUntil([&] { return hasLogLine("L " + path); }, 5000));
+    EXPECT_TRUE(hasLogLine("P site_setup_page"));
+    EXPECT_TRUE(recordedBoxes().empty()) << recordedBoxes().front().title << ": " << recordedBoxes().front().text;
+    saveScreenshot("database_loaded");
+}
+
 TEST(FileMenu, LoadDatabaseIsIgnoredWhileADemonstrationRuns) {
     startProgram({"-D"});
     demoScriptRunning = true;

@@ -20,7 +20,7 @@ if [ -z "$display" ]; then
   exit 1
 fi
 export DISPLAY=":$display"
-export NO_AT_BRIDGE=1 GTK_A11Y=none
+export NO_AT_BRIDGE=1 GTK_A11Y=none GSETTINGS_BACKEND=memory
 
 names=$("$tests" --gtest_list_tests --gtest_filter="$filter" |
         awk '/^[^ ]/ {suite=$1} /^  / {print suite $1}')
