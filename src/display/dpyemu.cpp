@@ -56,11 +56,6 @@ void advanceCursor() {
     }
 }
 
-// Glyph bit of pixel x (0..14) of a glyph raster.
-inline bool glyphPixel(const uint8_t* raster, int x) {
-    return x < 8 ? (raster[0] >> (7 - x)) & 1 : (raster[1] >> (15 - x)) & 1;
-}
-
 void startupDisplayInit(int) { dpy_init(); }
 KV42_ENTRY_POINT(DisplayInit, startupDisplayInit);
 
@@ -86,20 +81,26 @@ void dpy_drawChar(uint8_t code, bool toOverlay, int line, int column, bool inver
     uint8_t* plane = toOverlay ? dpy_overlayPlane : dpy_textPlane;
     const bool invert = inverse != toOverlay;  // the overlay is stored inverted
     const bool compose = !toOverlay && !overlayShown;
+    // A glyph raster is 15 pixels, which straddle two or three plane bytes
+    // depending on the column: they are placed as one 24-bit big-endian word
+    // over the three bytes from the cell's first, and only the bytes the cell
+    // reaches are written (and recomposed).
     const int x0 = DPY_CELL_WIDTH * column;
+    const int shift = 9 - x0 % 8;  // pixel x sits at word bit 23 - x0 % 8 - x
+    const uint32_t cellMask = 0x7FFFu << shift;
     for (int r = 0; r < DPY_CELL_HEIGHT; ++r) {
-        const int rowStart = (DPY_CELL_HEIGHT * line + r) * DPY_BYTES_PER_RASTER;
+        const int first = (DPY_CELL_HEIGHT * line + r) * DPY_BYTES_PER_RASTER + x0 / 8;
         const uint8_t* raster = glyph + 2 * r;
-        for (int x = 0; x < DPY_CELL_WIDTH; ++x) {
-            const int px = x0 + x;
-            const int i = rowStart + px / 8;
-            const uint8_t bit = uint8_t(0x80 >> (px % 8));
-            if (glyphPixel(raster, x) != invert)
-                plane[i] |= bit;
-            else
-                plane[i] &= uint8_t(~bit);
-            // Recomposed once per byte: after the last pixel of the cell in it.
-            if (compose && (px % 8 == 7 || x == DPY_CELL_WIDTH - 1)) recompose(i);
+        uint32_t pixels = (uint32_t(raster[0]) << 7) | (raster[1] >> 1);  // pixel x at bit 14 - x
+        if (invert) pixels ^= 0x7FFFu;
+        pixels <<= shift;
+        for (int k = 0; k < 3; ++k) {
+            const int byteShift = 16 - 8 * k;
+            const uint8_t mask = uint8_t(cellMask >> byteShift);
+            if (mask == 0) continue;
+            const int i = first + k;
+            plane[i] = uint8_t((plane[i] & ~mask) | (uint8_t(pixels >> byteShift) & mask));
+            if (compose) recompose(i);
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "display/screen_memory.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "core/registry.h"
@@ -28,6 +29,33 @@ const bool kScreenMemoryInitialised = (resetScreenMemory(), true);
 
 bool pageChangeSignalled() { return pageHooks.pageChangeSignalled && pageHooks.pageChangeSignalled(); }
 
+// The first offset from `from` on where the two buffers differ, or `end`.
+// Most of a screen is unchanged between refreshes, so equal stretches are
+// skipped a block at a time (memcmp is vectorised), then a word at a time,
+// before the bytes are looked at one by one.
+int nextDifference(const void* a, const void* b, int from, int end) {
+    constexpr int kBlock = 256;
+    const auto* x = static_cast<const uint8_t*>(a);
+    const auto* y = static_cast<const uint8_t*>(b);
+    while (end - from >= kBlock && std::memcmp(x + from, y + from, kBlock) == 0) from += kBlock;
+    uint64_t wx, wy;
+    while (end - from >= 8) {
+        std::memcpy(&wx, x + from, 8);
+        std::memcpy(&wy, y + from, 8);
+        if (wx != wy) break;
+        from += 8;
+    }
+    while (from < end && x[from] == y[from]) ++from;
+    return from;
+}
+
+// The first cell from `from` on whose character or attribute differs from
+// its shadow, or DPY_SCREEN_CHARS.
+int nextDifferingCell(int from) {
+    return std::min(nextDifference(screenText, shadowText, from, DPY_SCREEN_CHARS),
+                    nextDifference(screenAttr, shadowAttr, from, DPY_SCREEN_CHARS));
+}
+
 void resetShadows() {
     std::memset(shadowText, ' ', sizeof shadowText);
     std::memset(shadowAttr, 0, sizeof shadowAttr);
@@ -50,12 +78,13 @@ void clearScreenMemory() {
 }
 
 void flushText() {
-    for (int cell = 0; cell < DPY_SCREEN_CHARS; ++cell) {
+    int cell = 0;
+    while ((cell = nextDifferingCell(cell)) < DPY_SCREEN_CHARS) {
         if (pageChangeSignalled()) return;
-        if (screenText[cell] == shadowText[cell] && screenAttr[cell] == shadowAttr[cell]) continue;
         shadowText[cell] = screenText[cell];
         shadowAttr[cell] = screenAttr[cell];
         scr_writeCharAt(cell / DCOLS, cell % DCOLS, uint8_t(screenText[cell]), shadowAttr[cell]);
+        ++cell;
     }
 }
 
@@ -63,12 +92,9 @@ void flushGraphics(GraphicRoutine drawPage, bool pageChanged) {
     if (drawPage) drawPage(pageChanged);
     constexpr int N = DPY_BYTES_PER_SCREEN;
     int o = 0;
-    while (o < N) {
+    while ((o = nextDifference(screenGraphics, shadowGraphics, o, N)) < N) {
+        // Only a write can be interrupted by a page change: look before each.
         if (pageChangeSignalled()) return;
-        if (screenGraphics[o] == shadowGraphics[o]) {
-            ++o;
-            continue;
-        }
         // A run starts at the first differing byte.
         const int start = o;
         shadowGraphics[o] = screenGraphics[o];

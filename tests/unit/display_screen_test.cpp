@@ -40,6 +40,53 @@ TEST_F(DisplayTest, InvalidCodesAssertAndTheLastCustomCodeDraws) {
     EXPECT_NO_THROW(dpy_writeChar(0xD7, 0));
 }
 
+// Every glyph, at every column (so at every bit offset within the plane
+// bytes), normal and inverse, on the text plane and the overlay plane: the
+// cell's pixels become the glyph's, every other pixel keeps its value, and
+// the composite follows text XOR graphics. The planes start with a noisy
+// pattern so that a stray or missing bit shows.
+TEST_F(DisplayTest, GlyphsReplaceExactlyTheirCellPixels) {
+    uint8_t image[DPY_BYTES_PER_SCREEN];
+    uint32_t noise = 12345;
+    for (int i = 0; i < DPY_BYTES_PER_SCREEN; ++i) {
+        noise = noise * 1103515245u + 12345u;
+        dpy_textPlane[i] = uint8_t(noise >> 16);
+        dpy_overlayPlane[i] = uint8_t(noise >> 8);
+        image[i] = uint8_t(noise >> 24);
+    }
+    for (int o = 0; o < DPY_BYTES_PER_SCREEN; o += 200) scr_writeGraphics(image, o, 200);
+    std::vector<uint8_t> text(dpy_textPlane, dpy_textPlane + DPY_BYTES_PER_SCREEN);
+    std::vector<uint8_t> overlay(dpy_overlayPlane, dpy_overlayPlane + DPY_BYTES_PER_SCREEN);
+    auto setPixel = [](std::vector<uint8_t>& plane, int x, int y, bool dark) {
+        const uint8_t bit = uint8_t(0x80 >> (x % 8));
+        uint8_t& byte = plane[y * 30 + x / 8];
+        byte = dark ? uint8_t(byte | bit) : uint8_t(byte & ~bit);
+    };
+    for (unsigned code = 0x20; code <= 0xD7; ++code) {
+        if (!isDisplayCode(code)) continue;
+        const uint8_t* g = glyphOf(uint8_t(code));
+        for (int line : {0, 3, 7})
+            for (int column = 0; column < 16; ++column)
+                for (bool inverse : {false, true})
+                    for (bool toOverlay : {false, true}) {
+                        dpy_drawChar(uint8_t(code), toOverlay, line, column, inverse);
+                        std::vector<uint8_t>& plane = toOverlay ? overlay : text;
+                        for (int r = 0; r < 20; ++r)
+                            for (int x = 0; x < 15; ++x) {
+                                const bool set = x < 8 ? (g[2 * r] >> (7 - x)) & 1 : (g[2 * r + 1] >> (15 - x)) & 1;
+                                // The overlay plane is stored inverted.
+                                setPixel(plane, 15 * column + x, 20 * line + r, set != (inverse != toOverlay));
+                            }
+                        const uint8_t* actual = toOverlay ? dpy_overlayPlane : dpy_textPlane;
+                        ASSERT_EQ(std::memcmp(actual, plane.data(), DPY_BYTES_PER_SCREEN), 0)
+                            << "code " << code << " line " << line << " column " << column << " inverse " << inverse
+                            << " overlay " << toOverlay;
+                    }
+    }
+    for (int i = 0; i < DPY_BYTES_PER_SCREEN; ++i)
+        ASSERT_EQ(dpy_compositeBitmap[i], uint8_t(~(text[i] ^ image[i]))) << "composite byte " << i;
+}
+
 TEST_F(DisplayTest, WritingTextWrapsAfterTheLastCell) {
     dpy_setCursor(7, 15);
     dpy_writeText("AB", 2, 0);
