@@ -80,12 +80,16 @@ void dumpScreenText() {
         return;
     }
     for (int line = 0; line < DLINES; ++line) {
-        char marks[DCOLS + 1];
-        for (int c = 0; c < DCOLS; ++c) marks[c] = shadowAttr[line * DCOLS + c] ? '*' : ' ';
-        marks[DCOLS] = 0;
-        std::string printable;
-        for (int c = 0; c < DCOLS; ++c) printable += cu_printableChar(uint8_t(shadowText[line * DCOLS + c]));
-        XXXprintf("; %s %s\n", printable.c_str(), marks);
+        // A cell may print as two characters: its mark is repeated so that
+        // the marks keep lining up with the printed line.
+        std::string printable, marks;
+        for (int c = 0; c < DCOLS; ++c) {
+            const int cell = line * DCOLS + c;
+            const char* shown = cu_printableChar(uint8_t(shadowText[cell]));
+            printable += shown;
+            marks.append(std::strlen(shown), shadowAttr[cell] ? '*' : ' ');
+        }
+        XXXprintf("; %s %s\n", printable.c_str(), marks.c_str());
     }
 }
 

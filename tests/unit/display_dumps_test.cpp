@@ -168,13 +168,17 @@ TEST_F(DumpTest, EpsFailuresAreReported) {
 TEST_F(DumpTest, ScreenTextDumpShowsTheTextAndTheInvertedCells) {
     std::memcpy(screenText, "MC  2\x84" "5 Alt\xBA", 12);
     screenAttr[0] = screenAttr[1] = 1;
+    for (int c = 8; c < 12; ++c) screenAttr[c] = 1;
     flushText();
     // Drawn into screen memory but not yet sent: not in the dump.
     screenText[20] = 'Z';
     dumpScreenText();
     ASSERT_EQ(testHost.lines.size(), 8u);
     const std::string blankLine(16, ' ');
-    EXPECT_EQ(testHost.lines[0], "; MC  2.45 Alto:    " " **" + std::string(14, ' '));
+    // Cells that print as two characters (".4", "o:") get two marks, so each
+    // mark stands at the same place as its character.
+    EXPECT_EQ(testHost.lines[0], "; MC  2.45 Alto:    "
+                                 " **       *****    ");
     EXPECT_EQ(testHost.lines[1], "; " + blankLine + " " + blankLine);
 }
 
