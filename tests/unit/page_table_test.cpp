@@ -108,11 +108,15 @@ TEST_F(PageTableTest, EveryCursorStopHasHelpAndEveryFieldFitsTheScreen) {
         for (int i = 0; i < pageFieldCount(p); ++i) {
             const Field& f = pageFields(p)[i];
             SCOPED_TRACE(std::string(pageTable[p].name) + " field " + std::to_string(i));
-            if (f.flags & FF_STOP) EXPECT_NE(f.help, nullptr);
+            if (f.flags & FF_STOP) {
+                EXPECT_NE(f.help, nullptr);
+            }
             EXPECT_GE(fieldColumn(f), 1);
             EXPECT_LE(fieldColumn(f) + fieldWidth(f), 17);
             EXPECT_LE(fieldLine(f) + fieldLines(f), 8);
-            if (f.flags & FF_BIG) EXPECT_GT(fieldLine(f), 0);
+            if (f.flags & FF_BIG) {
+                EXPECT_GT(fieldLine(f), 0);
+            }
         }
     }
 }

@@ -255,9 +255,15 @@ TEST_F(VarioOutputsTest, EveryAudioModeGivesAUsableTone) {
                     EXPECT_GE(a.codeLow, 170);
                     EXPECT_GE(a.onTime, 0);
                     EXPECT_GE(a.offTime, 0);
-                    if (mode == 0) EXPECT_FALSE(a.enabled);
-                    if (mode == 3 && !climbing) EXPECT_FALSE(a.enabled);
-                    if (mode == 4 && climbing) EXPECT_FALSE(a.enabled);
+                    if (mode == 0) {
+                        EXPECT_FALSE(a.enabled);
+                    }
+                    if (mode == 3 && !climbing) {
+                        EXPECT_FALSE(a.enabled);
+                    }
+                    if (mode == 4 && climbing) {
+                        EXPECT_FALSE(a.enabled);
+                    }
                 }
             }
         }
