@@ -4,6 +4,7 @@
 #include <wx/menu.h>
 #include <wx/uiaction.h>
 
+#include "core/debuglog.h"
 #include "display/dpyemu.h"
 #include "gui_harness.h"
 #include "shell/app.h"
@@ -84,4 +85,15 @@ TEST(DeveloperMode, TheSizeMenuWorksFromTheKeyboard) {
     EXPECT_TRUE(mainFrame->GetMenuBar()->IsChecked(KV42Main::ID_SIZE_3));
     EXPECT_FALSE(mainFrame->GetMenuBar()->IsChecked(KV42Main::ID_SIZE_2));
     EXPECT_EQ(mainFrame->displayWindow()->scale(), 3);
+}
+
+TEST(DeveloperMode, TheLogWindowKeepsTheNewerHalfWhenFull) {
+    startProgram({"-D"});
+    for (int i = 1; i <= 1001; ++i) logWindow->addLine(wxString::Format("line %d", i));
+    ASSERT_EQ(logWindow->lines().size(), 501u);
+    EXPECT_EQ(logWindow->lines().back(), "line 1001");
+    EXPECT_EQ(logWindow->list()->GetItemCount(), 501);
+    // Debug output arrives line by line, tabs expanded to columns of 8.
+    XXXprintf("a\tb\n");
+    EXPECT_EQ(logWindow->lines().back(), "a       b");
 }

@@ -123,3 +123,13 @@ TEST(WaitMenu, DisableAndEnableFollowTheFlag) {
     ASSERT_EQ(recordedBoxes().size(), 1u);
     EXPECT_EQ(recordedBoxes()[0].title, "Test Hook");
 }
+
+TEST(Languages, AnUnknownLanguageShowsItsBoxAndGivesEnglish) {
+    startProgram({"-D"});
+    EXPECT_EQ(languageSelect(1, "English", "Deutsch", "Français/FRENCH"), "Deutsch");
+    EXPECT_TRUE(recordedBoxes().empty());
+    EXPECT_EQ(languageSelect(2, "English", "Deutsch", "Français/FRENCH"), "English");
+    ASSERT_EQ(recordedBoxes().size(), 1u);
+    EXPECT_EQ(recordedBoxes()[0].title, "Error in languageSelect");
+    EXPECT_EQ(recordedBoxes()[0].text, "Unknown Language");
+}
