@@ -15,19 +15,9 @@
 #include "core/registry.h"
 #include "core/scheduler.h"
 #include "simcmd/execute.h"
+#include "quiet_host.h"
 
 namespace {
-
-class QuietHost : public Host {
-public:
-    void logWindowLine(std::string_view) override {}
-    void messageBox(std::string_view, std::string_view) override {}
-    [[noreturn]] void assertionFailure(const std::string& text) override {
-        std::fprintf(stderr, "%s\n", text.c_str());
-        std::abort();
-    }
-    [[noreturn]] void exitProgram(int status) override { std::exit(status); }
-};
 
 void BM_AirDataSecondOnCruisePage(benchmark::State& state) {
     static QuietHost host;

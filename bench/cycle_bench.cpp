@@ -7,17 +7,9 @@
 #include "core/registry.h"
 #include "core/scheduler.h"
 #include "simcmd/execute.h"
+#include "quiet_host.h"
 
 namespace {
-
-// Discards the log window, as a run without a visible log would.
-class QuietHost : public Host {
-public:
-    void logWindowLine(std::string_view) override {}
-    void messageBox(std::string_view, std::string_view) override {}
-    [[noreturn]] void assertionFailure(const std::string& text) override { std::abort(); }
-    [[noreturn]] void exitProgram(int status) override { std::exit(status); }
-};
 
 QuietHost quietHost;
 

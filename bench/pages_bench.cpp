@@ -14,19 +14,9 @@
 #include "display/refresh.h"
 #include "display/screenio.h"
 #include "simcmd/execute.h"
+#include "quiet_host.h"
 
 namespace {
-
-class QuietHost : public Host {
-public:
-    void logWindowLine(std::string_view) override {}
-    void messageBox(std::string_view, std::string_view) override {}
-    [[noreturn]] void assertionFailure(const std::string& text) override {
-        std::fprintf(stderr, "%s", text.c_str());
-        std::abort();
-    }
-    [[noreturn]] void exitProgram(int status) override { std::exit(status); }
-};
 
 // A started instrument showing the cruise page.
 void startOnCruisePage() {

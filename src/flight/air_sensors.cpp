@@ -9,6 +9,7 @@
 #include "flight/module_reset.h"
 #include "flight/airdata.h"
 #include "flight/atmosphere.h"
+#include "flight/flight_values.h"
 
 SensorCalibrationTable sensorCalibrationTable;
 
@@ -48,12 +49,6 @@ void resetSensors() {
 KV42_RESET_AND_START(resetSensors);
 
 float cubic(const float* c, float x) { return c[0] + x * (c[1] + x * (c[2] + x * c[3])); }
-
-int32_t truncToInt(double v) {
-    if (!(v > -2147483647.0)) return -2147483647;
-    if (!(v < 2147483647.0)) return 2147483646;
-    return static_cast<int32_t>(v);
-}
 
 // One table lookup of the airspeed calibration: from[] ascending.
 int32_t lookupCalibration(int32_t a, const NAV_Variable* from, const NAV_Variable* to) {

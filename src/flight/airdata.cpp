@@ -14,6 +14,7 @@
 #include "flight/gmeter.h"
 #include "flight/polar.h"
 #include "flight/vario_audio.h"
+#include "flight/flight_values.h"
 
 AirData airData;
 ExternalVarioReport externalVarioReport;
@@ -55,18 +56,6 @@ void resetAirData() {
     g_tasFactorUsed = 1.0;
 }
 KV42_RESET_AND_START(resetAirData);
-
-bool hasValue(const NAV_Variable& v) { return v.value != BIG_AMNT; }
-
-int32_t truncToInt(double v) {
-    if (!(v > -2147483647.0)) return -2147483647;
-    if (!(v < 2147483647.0)) return 2147483646;
-    return static_cast<int32_t>(v);
-}
-
-void publish(NAV_Variable& var, int32_t v) {
-    if (var.value != v) setValue(&var, v);
-}
 
 // ---- vario (first step of the cycle)
 void varioStep(int) {

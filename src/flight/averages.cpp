@@ -11,6 +11,7 @@
 #include "flight/airdata.h"
 #include "flight/atmosphere.h"
 #include "flight/polar.h"
+#include "flight/flight_values.h"
 
 namespace {
 
@@ -59,18 +60,6 @@ struct Averager {
     int selectedMode;
 };
 Averager av;
-
-int32_t valueOr0(const NAV_Variable& v) { return v.value == BIG_AMNT ? 0 : v.value; }
-
-int32_t truncToInt(double v) {
-    if (!(v > -2147483647.0)) return -2147483647;
-    if (!(v < 2147483647.0)) return 2147483646;
-    return static_cast<int32_t>(v);
-}
-
-void publish(NAV_Variable& var, int32_t v) {
-    if (var.value != v) setValue(&var, v);
-}
 
 void clearAverages() {
     std::memset(av.climb, 0, sizeof av.climb);

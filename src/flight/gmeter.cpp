@@ -10,6 +10,7 @@
 #include "core/questions.h"
 #include "flight/module_reset.h"
 #include "core/routine_ids.h"
+#include "flight/flight_values.h"
 
 namespace {
 
@@ -41,8 +42,6 @@ void resetGMeter() {
 }
 KV42_RESET_AND_START(resetGMeter);
 
-int32_t valueOr0(const NAV_Variable& v) { return v.value == BIG_AMNT ? 0 : v.value; }
-
 // Offset and scale from the raw readings upright (+1 g) and inverted (-1 g).
 Pair pairFrom(int32_t upright, int32_t inverted) {
     double u = upright, i = inverted;
@@ -56,12 +55,6 @@ void computeCalibration() {
     g.high = pairFrom(valueOr0(upright_at_high_temp), valueOr0(inverted_at_high_temp));
     g.calibrationDirty = false;
     g.refreshRequested = true;
-}
-
-int32_t truncToInt(double v) {
-    if (!(v > -2147483647.0)) return -2147483647;
-    if (!(v < 2147483647.0)) return 2147483646;
-    return static_cast<int32_t>(v);
 }
 
 // Scale and offset for the current temperature raw value.

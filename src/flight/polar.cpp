@@ -11,6 +11,7 @@
 #include "core/routine_ids.h"
 #include "flight/airdata.h"
 #include "flight/glider_library.h"
+#include "flight/flight_values.h"
 
 PolarState polar;
 
@@ -30,18 +31,6 @@ void resetPolar() {
     polar.expectedXC = 1.0;
 }
 KV42_RESET_AND_START(resetPolar);
-
-int32_t truncToInt(double v) {
-    if (!(v > -2147483647.0)) return -2147483647;
-    if (!(v < 2147483647.0)) return 2147483646;
-    return static_cast<int32_t>(v);
-}
-
-int32_t valueOr0(const NAV_Variable& v) { return v.value == BIG_AMNT ? 0 : v.value; }
-
-void publish(NAV_Variable& var, int32_t v) {
-    if (var.value != v) setValue(&var, v);
-}
 
 // The row shown at a glider_type value (a position in name order).
 int rowOfSelection(int32_t position) {

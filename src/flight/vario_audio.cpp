@@ -11,6 +11,7 @@
 #include "core/navstruc.h"
 #include "flight/module_reset.h"
 #include "flight/airdata.h"
+#include "flight/flight_values.h"
 
 namespace {
 
@@ -44,7 +45,6 @@ void resetAudio() {
 }
 KV42_RESET_AND_START(resetAudio);
 
-int32_t valueOr0(const NAV_Variable& v) { return v.value == BIG_AMNT ? 0 : v.value; }
 bool isOn(const NAV_Variable& v) { return v.value != 0 && v.value != BIG_AMNT; }
 
 // A tone request of one cycle.

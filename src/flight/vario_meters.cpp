@@ -9,6 +9,7 @@
 #include "flight/airdata.h"
 #include "flight/polar.h"
 #include "flight/vario_audio.h"
+#include "flight/flight_values.h"
 
 namespace {
 
@@ -23,18 +24,6 @@ int32_t g_speedToFly = 0;  // 1/10000 m/s
 
 void resetMeters() { g_speedToFly = 0; }
 KV42_RESET_AND_START(resetMeters);
-
-int32_t valueOr0(const NAV_Variable& v) { return v.value == BIG_AMNT ? 0 : v.value; }
-
-int32_t truncToInt(double v) {
-    if (!(v > -2147483647.0)) return -2147483647;
-    if (!(v < 2147483647.0)) return 2147483646;
-    return static_cast<int32_t>(v);
-}
-
-void publish(NAV_Variable& var, int32_t v) {
-    if (var.value != v) setValue(&var, v);
-}
 
 // Every cycle after the airspeed step.
 void speedCommandStep(int) {
