@@ -74,6 +74,23 @@ TEST(TextEncoding, DatabaseAndDisplayCharacters) {
     EXPECT_EQ(toDisplayText("N\xC3\xB6rvenich \xC3\x9C"), "N\xBArvenich \xBB");
     EXPECT_EQ(toDatabaseText("Caf\xE9"), "Cafe");  // code page 1252 where the bytes are not UTF-8
     EXPECT_EQ(toDatabaseText("\xE2\x82\xAC"), "?");
+    // Typographic quotes must not end the quoted field of the database line.
+    EXPECT_EQ(toDatabaseText("\xC2\xBBX\xC2\xAB \xE2\x80\x9CY\xE2\x80\x9D"), "'X' 'Y'");
+    EXPECT_EQ(toDatabaseText("\xBB\x8Cskirchen"), "'Oskirchen");  // code page 1252 bytes
+}
+
+TEST(CupReader, StyleOutOfRangeIsUnknown) {
+    std::string text =
+        "name,code,country,lat,lon,elev,style,rwdir,rwlen,freq,desc\n"
+        "A,,,5000.000N,00600.000E,1m,99999999999999999999995,,,,\n"
+        "B,,,5000.000N,00600.000E,1m,-3,,,,\n"
+        "C,,,5000.000N,00600.000E,1m,5,,,,\n";
+    std::vector<std::string> warnings;
+    auto wps = readCup(text, warnings);
+    ASSERT_EQ(wps.size(), 3u);
+    EXPECT_EQ(wps[0].style, 0);
+    EXPECT_EQ(wps[1].style, 0);
+    EXPECT_EQ(wps[2].style, 5);
 }
 
 TEST(OpenAirReader, CoordinatesInBothNotations) {

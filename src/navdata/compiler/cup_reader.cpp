@@ -157,7 +157,8 @@ std::vector<CupWaypoint> readCup(std::string_view text, std::vector<std::string>
             }
         }
         double style = 0;
-        if (parseNumber(field("style"), &style)) wp.style = int(style);
+        // Styles are small numbers; anything else is taken as unknown (0).
+        if (parseNumber(field("style"), &style) && style >= 0 && style <= 99) wp.style = int(style);
         wp.runwayDirection = field("rwdir");
         wp.runwayLength = field("rwlen");
         wp.frequency = field("freq");

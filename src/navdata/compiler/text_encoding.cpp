@@ -88,7 +88,10 @@ std::string toDatabaseText(std::string_view utf8) {
         case U'\u00F6': out += '\xF6'; break;
         case U'\u00DC': out += '\xDC'; break;
         case U'\u00FC': out += '\xFC'; break;
-        default: out += asciiOf(c); break;
+        default:
+            // Typographic quotes reduce to '"', which would end the quoted field.
+            for (char a : asciiOf(c)) out += a == '"' ? '\'' : a;
+            break;
         }
     }
     return out;
