@@ -23,8 +23,7 @@ void BM_AirDataSecondOnCruisePage(benchmark::State& state) {
     static QuietHost host;
     setHost(&host);
     resetAllModules();
-    startupSequence();
-    sched_ColdStart_Init_Completed = true;
+    bootInstrument();
     ExecuteCommand(": gpsTypeInUse 0", true);
     ExecuteCommand("I A 1000", true);
     ExecuteCommand("P cruise_page", true);
@@ -51,8 +50,7 @@ void BM_AirDataSecondNavigationCycleOnly(benchmark::State& state) {
     static QuietHost host;
     setHost(&host);
     resetAllModules();
-    startupSequence();
-    sched_ColdStart_Init_Completed = true;
+    bootInstrument();
     setValue(&gpsTypeInUse, 0);
     int second = 0;
     for (auto _ : state) {

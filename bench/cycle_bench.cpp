@@ -13,28 +13,27 @@ namespace {
 
 QuietHost quietHost;
 
-void bootInstrument() {
+void startInstrument() {
     setHost(&quietHost);
     resetAllModules();
-    startupSequence();
-    sched_ColdStart_Init_Completed = true;
+    bootInstrument();
 }
 
 void BM_CommentCommandCycle(benchmark::State& state) {
-    bootInstrument();
+    startInstrument();
     for (auto _ : state) benchmark::DoNotOptimize(ExecuteCommand("! benchmark", true));
 }
 BENCHMARK(BM_CommentCommandCycle);
 
 void BM_ActionRoutinesNothingPending(benchmark::State& state) {
-    bootInstrument();
+    startInstrument();
     runActionRoutines(nav_variables, CHG_DISPATCH);  // take what start-up left
     for (auto _ : state) benchmark::DoNotOptimize(runActionRoutines(nav_variables, CHG_DISPATCH));
 }
 BENCHMARK(BM_ActionRoutinesNothingPending);
 
 void BM_ActionRoutinesAllChanged(benchmark::State& state) {
-    bootInstrument();
+    startInstrument();
     for (auto _ : state) {
         for (NAV_Variable* const* v = nav_variables; *v; ++v) (*v)->valueChanged |= CHG_DISPATCH;
         benchmark::DoNotOptimize(runActionRoutines(nav_variables, CHG_DISPATCH));

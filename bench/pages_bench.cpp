@@ -23,8 +23,7 @@ void startOnCruisePage() {
     static QuietHost host;
     setHost(&host);
     resetAllModules();
-    startupSequence();
-    sched_ColdStart_Init_Completed = true;
+    bootInstrument();
     ExecuteCommand("P cruise", false);
     ExecuteCommand("", false);
 }

@@ -6,18 +6,8 @@ set -u
 ndb=$(realpath "$1")
 sim=$(realpath "$2")
 data=$(realpath "$3")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/cli_checks.sh"
 cd "$work" || exit 2
-failures=0
-
-check() {  # description, condition result
-  if [ "$2" -ne 0 ]; then
-    echo "FAILED: $1"
-    failures=$((failures + 1))
-  fi
-}
-has_line() { grep -qxF -- "$2" "$1"; }
 
 "$ndb" > out.txt 2>&1
 [ $? -eq 2 ]; check "no arguments: exit status 2" $?

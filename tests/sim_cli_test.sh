@@ -4,18 +4,8 @@
 #   sim_cli_test.sh KV42SIM
 set -u
 sim=$(realpath "$1")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/cli_checks.sh"
 cd "$work" || exit 2
-failures=0
-
-check() {  # description, condition result
-  if [ "$2" -ne 0 ]; then
-    echo "FAILED: $1"
-    failures=$((failures + 1))
-  fi
-}
-has_line() { grep -qxF -- "$2" "$1"; }
 
 # Standard input runs like the outermost script: one line per cycle.
 printf '= time_of_day\nT\n= time_of_day\n; skipped\n' | "$sim" > out.txt 2>&1

@@ -87,7 +87,6 @@ enum class EntryPoint : int {
     GPSClockOffsetRestart,     // the time of day was set: GPS supervision clock offset
     TurnpointQuestionTimerRestart, // the time of day was set: turnpoint-question timer
     TaskResetOrStart,     // task_ResetOrStart (argument: 1 start, 0 reset)
-    WarmBootExtra,        // reserved
 
     Count
 };

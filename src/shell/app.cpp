@@ -152,11 +152,7 @@ bool App::startSession(int count, const char* const* arguments) {
     const CommandLineSwitches switches = parseSwitches(count, arguments);
     applySwitches(switches);
 
-    startupSequence();
-    sched_ColdStart_Init_Completed = true;
-    callEntryPoint(EntryPoint::HandleButtons);
-    do_nav();
-    callEntryPoint(EntryPoint::RefreshDisplay);
+    bootInstrument();
     if (!debugMode) enterDemonstrationDirectory();
 
     auto* frame = new KV42Main(switches.hasScript ? switches.scriptName : std::string());

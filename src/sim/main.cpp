@@ -21,11 +21,7 @@ int main(int argc, char** argv) {
     if (!applyLongOptions(switches.otherArguments)) return 2;
     applySwitches(switches);
 
-    startupSequence();
-    sched_ColdStart_Init_Completed = true;
-    callEntryPoint(EntryPoint::HandleButtons);
-    do_nav();
-    callEntryPoint(EntryPoint::RefreshDisplay);
+    bootInstrument();
 
     if (switches.hasScript) {
         std::string command = "@ " + switches.scriptName;

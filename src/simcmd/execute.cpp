@@ -7,6 +7,7 @@
 #include "core/debuglog.h"
 #include "core/entry_points.h"
 #include "core/host.h"
+#include "core/navstruc.h"
 #include "core/registry.h"
 #include "core/scheduler.h"
 #include "display/dpyemu.h"
@@ -49,6 +50,14 @@ void call(void (*fn)()) {
 }
 
 }  // namespace
+
+void bootInstrument() {
+    startupSequence();
+    sched_ColdStart_Init_Completed = true;
+    callEntryPoint(EntryPoint::HandleButtons);
+    do_nav();
+    callEntryPoint(EntryPoint::RefreshDisplay);
+}
 
 const char* ExecuteCommand(const char* text, bool echo) {
     const char* error = Interpret(text);

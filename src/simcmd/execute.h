@@ -12,6 +12,10 @@ extern bool scriptAbortRequested;   // the next idle step closes all scripts
 extern bool demoScriptRunning;      // a demonstration script is running
 extern bool displayRefreshEnabled;  // the display window is redrawn after commands
 
+// Program start of the instrument: the start-up sequence, then the cold start
+// is complete and one first cycle runs without a command.
+void bootInstrument();
+
 // Runs one command line. Returns nullptr on success, else the interpreter's
 // error or help text (valid until the next command). With echo set the line
 // is shown in the log window even when it fails.
