@@ -13,8 +13,8 @@
 #include "core/navstruc.h"
 #include "core/registry.h"
 #include "core/scheduler.h"
-#include "links/flight_replay.h"
-#include "links/igc_reader.h"
+#include "replay/flight_replay.h"
+#include "replay/igc_reader.h"
 #include "simcmd/execute.h"
 
 namespace {
@@ -38,14 +38,16 @@ struct Replay {
 bool makeReplay(Replay* replay) {
     std::ifstream igc(kFlight, std::ios::binary);
     if (!igc) return false;
-    const IgcFlight flight = igc_read(igc);
+    std::ostringstream text;
+    text << igc.rdbuf();
+    const igcreplay::IgcFlight flight = igcreplay::readIgc(text.str());
     char dir[] = "/tmp/kv42benchXXXXXX";
     if (!mkdtemp(dir)) return false;
     const std::string nmeaPath = std::string(dir) + "/flight.nmea";
-    std::ofstream nmea(nmeaPath, std::ios::binary);
-    std::ostringstream script;
-    replay->seconds = flightReplay_write(flight, kFlight, nmeaPath, nmea, script).seconds;
-    std::istringstream lines(script.str());
+    std::string nmea, script;
+    replay->seconds = igcreplay::writeReplay(flight, kFlight, nmeaPath, nmea, script).seconds;
+    std::ofstream(nmeaPath, std::ios::binary) << nmea;
+    std::istringstream lines(script);
     for (std::string line; std::getline(lines, line);) replay->lines.push_back(line);
     return true;
 }

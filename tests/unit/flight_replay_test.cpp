@@ -6,18 +6,17 @@
 #include <map>
 #include <sstream>
 
-#include "links/flight_replay.h"
 #include "links/gps_fix.h"
-#include "links/igc_reader.h"
+#include "replay/flight_replay.h"
+#include "replay/igc_reader.h"
 #include "nmea_expectations.h"
 #include "nmea_test_support.h"
 
 namespace {
 
-IgcFlight readText(const std::string& text) {
-    std::istringstream in(text);
-    return igc_read(in);
-}
+using namespace igcreplay;
+
+IgcFlight readText(const std::string& text) { return readIgc(text); }
 
 const char* const kSmallFlight =
     "AXXX test\r\n"
@@ -75,17 +74,17 @@ class FlightReplayTest : public NMEAReaderTest {};
 
 TEST_F(FlightReplayTest, EachSecondIsPaddedToItsCommandsAndTheFixesReadBack) {
     const IgcFlight flight = readText(kSmallFlight);
-    std::ostringstream nmea, script;
-    const ReplaySummary s = flightReplay_write(flight, "small.igc", "small.nmea", nmea, script);
+    std::string nmea, script;
+    const ReplaySummary s = writeReplay(flight, "small.igc", "small.nmea", nmea, script);
     EXPECT_EQ(s.fixes, 3);
     EXPECT_EQ(s.seconds, 9);  // 10:18:26 to 10:18:34
-    EXPECT_EQ(nmea.str().size(), 60u + 9 * kReplayCommandsPerSecond * 60);
-    const std::string text = script.str();
+    EXPECT_EQ(nmea.size(), 60u + 9 * kReplayCommandsPerSecond * 60);
+    const std::string& text = script;
     EXPECT_NE(text.find("G F small.nmea\nT 1\nI A 92.0\nI P 10.1\nI V 0.50\n"), std::string::npos) << text;
     EXPECT_EQ(text.substr(text.size() - 4), "G X\n");
 
     // One poll per command, as the script runs them: each fix arrives in its second.
-    attach(nmea.str());
+    attach(nmea);
     NMEA_poll(0);  // the cycle of G F
     std::vector<int32_t> seconds;
     for (int second = 0; second < 9; ++second)
@@ -106,10 +105,7 @@ TEST_F(FlightReplayTest, EachSecondIsPaddedToItsCommandsAndTheFixesReadBack) {
 
 const std::string kIgcDir = std::string(KV42_SHARED_DATA) + "/igc/";
 
-IgcFlight readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return igc_read(in);
-}
+IgcFlight readFile(const std::string& path) { return readIgc(readAll(path)); }
 
 TEST(IgcRealDataTest, KnownDefectsAreReported) {
     if (!std::ifstream(kIgcDir + "bad/bad_b_record_lx9000.igc")) GTEST_SKIP() << "real data not found in " << kIgcDir;

@@ -1,13 +1,15 @@
 // kv42igc FLIGHT.igc -o NAME: writes NAME.nmea and NAME.tst, a script that
 // replays the flight in kv42sim and in the desktop program (@NAME.tst).
-#include <cstdio>
+#include <cerrno>
 #include <cstring>
+#include <sys/stat.h>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <string>
 
-#include "links/flight_replay.h"
-#include "links/igc_reader.h"
+#include "replace_files.h"
+#include "replay/igc_replay.h"
 
 namespace {
 
@@ -30,33 +32,43 @@ int main(int argc, char** argv) {
     }
     if (input.empty() || name.empty()) return usage();
 
+    // A directory or a FIFO is refused before it is opened: opening a FIFO
+    // would wait for a writer.
+    struct stat info;
+    if (stat(input.c_str(), &info) != 0) {
+        std::cerr << "kv42igc: cannot read " << input << ": " << std::strerror(errno) << "\n";
+        return 1;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        std::cerr << "kv42igc: cannot read " << input << ": not a file\n";
+        return 1;
+    }
     std::ifstream in(input, std::ios::binary);
     if (!in) {
         std::cerr << "kv42igc: cannot read " << input << "\n";
         return 1;
     }
-    const IgcFlight flight = igc_read(in);
-    for (const std::string& p : flight.problems) std::cerr << "kv42igc: " << input << ": " << p << "\n";
-    if (flight.fixes.empty()) {
-        std::cerr << "kv42igc: " << input << ": no fixes\n";
+    igcreplay::ReplayOptions options;
+    options.igcText.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (in.bad()) {
+        std::cerr << "kv42igc: cannot read " << input << "\n";
         return 1;
     }
-    if (!flight.hasDate) std::cerr << "kv42igc: " << input << ": no date record; 01.01.2000 assumed\n";
-
+    options.igcName = input;
     const std::string nmeaPath = name + ".nmea", scriptPath = name + ".tst";
-    std::ofstream nmea(nmeaPath, std::ios::binary), script(scriptPath, std::ios::binary);
-    if (!nmea || !script) {
-        std::cerr << "kv42igc: cannot write " << (nmea ? scriptPath : nmeaPath) << "\n";
+    options.nmeaName = nmeaPath;
+    const igcreplay::ReplayResult r = igcreplay::convertIgcFlight(options);
+    for (const std::string& m : r.messages) std::cerr << "kv42igc: " << input << ": " << m << "\n";
+    if (!r.ok) {
+        std::cerr << "kv42igc: " << input << ": " << r.error << "\n";
         return 1;
     }
-    const ReplaySummary s = flightReplay_write(flight, input, nmeaPath, nmea, script);
-    nmea.close();
-    script.close();
-    if (!nmea || !script) {
-        std::cerr << "kv42igc: writing " << name << " failed\n";
+    const std::string error = replaceFiles({{nmeaPath, r.nmeaText}, {scriptPath, r.scriptText}});
+    if (!error.empty()) {
+        std::cerr << "kv42igc: " << error << "\n";
         return 1;
     }
-    std::cout << "kv42igc: " << s.fixes << " fixes, " << s.seconds << " seconds: " << nmeaPath << ", "
+    std::cout << "kv42igc: " << r.fixes << " fixes, " << r.seconds << " seconds: " << nmeaPath << ", "
               << scriptPath << "\n";
     return 0;
 }

@@ -3,9 +3,11 @@
 // the HFDTE header and the true airspeed from a TAS extension when the I
 // record declares one). Malformed lines are reported and skipped.
 #include <cstdint>
-#include <istream>
 #include <string>
+#include <string_view>
 #include <vector>
+
+namespace igcreplay {
 
 struct IgcFix {
     int64_t time;           // UTC, seconds since 1970
@@ -26,4 +28,6 @@ struct IgcFlight {
 };
 
 // Reads the whole record. Fixes are kept only when their time moves forward.
-IgcFlight igc_read(std::istream& in);
+IgcFlight readIgc(std::string_view text);
+
+}  // namespace igcreplay

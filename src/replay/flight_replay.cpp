@@ -1,13 +1,12 @@
-#include "links/flight_replay.h"
+#include "replay/flight_replay.h"
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
-#include "core/unixtime.h"
-#include "flight/mathpak.h"
-#include "links/nmea_checksum.h"
+#include "replay/replay_support.h"
 
+namespace igcreplay {
 namespace {
 
 constexpr size_t kBytesPerCycle = 60;
@@ -34,10 +33,9 @@ std::string coordinate(int32_t thousandths, int degreeDigits, char positive, cha
 }
 
 std::string finished(const std::string& body) {
-    char text[128];
-    std::snprintf(text, sizeof text - 8, "$%s", body.c_str());
-    nmea_addChecksum(text);
-    return text;
+    char text[8];
+    std::snprintf(text, sizeof text, "*%02X\r\n", nmeaChecksum(body));
+    return "$" + body + text;
 }
 
 int32_t altitudeOf(const IgcFix& f) { return f.pressureAltitude != 0 ? f.pressureAltitude : f.gnssAltitude; }
@@ -45,8 +43,8 @@ int32_t altitudeOf(const IgcFix& f) { return f.pressureAltitude != 0 ? f.pressur
 // Ground speed (km/h) and track (degrees) from one fix to the next.
 void motion(const IgcFix& from, const IgcFix& to, double* kmh, double* track) {
     const double hours = double(to.time - from.time) / 3600.0;
-    const LatLon a{from.latitude, from.longitude}, b{to.latitude, to.longitude};
-    *kmh = hours > 0 ? sphericalDistanceKm(a, b) / hours : 0;
+    const GeoFix a{from.latitude, from.longitude}, b{to.latitude, to.longitude};
+    *kmh = hours > 0 ? greatCircleKm(a, b) / hours : 0;
     *track = initialCourseDeg(a, b);
 }
 
@@ -59,8 +57,8 @@ double indicatedKmh(double trueKmh, double altitudeM) {
 
 }  // namespace
 
-std::string flightReplay_sentences(const IgcFix& fix, double speedKnots, double trackDeg) {
-    const DateTime date = UnixTimeToDMY(uint32_t(fix.time));
+std::string fixSentences(const IgcFix& fix, double speedKnots, double trackDeg) {
+    const CivilDate date = civilFromDays(fix.time >= 0 ? fix.time / 86400 : (fix.time - 86399) / 86400);
     const std::string time = hhmmss(fix.time);
     const std::string position =
         coordinate(fix.latThousandths, 2, 'N', 'S') + "," + coordinate(fix.lonThousandths, 3, 'E', 'W');
@@ -74,20 +72,19 @@ std::string flightReplay_sentences(const IgcFix& fix, double speedKnots, double 
     return finished(rmc) + finished(gga);
 }
 
-ReplaySummary flightReplay_write(const IgcFlight& flight, const std::string& sourceName,
-                                 const std::string& nmeaPath, std::ostream& nmea,
-                                 std::ostream& script) {
+ReplaySummary writeReplay(const IgcFlight& flight, const std::string& sourceName,
+                          const std::string& nmeaPath, std::string& nmea, std::string& script) {
     ReplaySummary summary;
     const std::vector<IgcFix>& fixes = flight.fixes;
-    script << "! Replay of " << sourceName << ": " << fixes.size() << " fixes";
+    script += "! Replay of " + sourceName + ": " + std::to_string(fixes.size()) + " fixes";
     if (!fixes.empty())
-        script << ", " << clockText(fixes.front().time) << " to " << clockText(fixes.back().time) << " UTC";
-    script << "\n! Every second: T 1, then altitude, airspeed and vario; the NMEA file is\n"
+        script += ", " + clockText(fixes.front().time) + " to " + clockText(fixes.back().time) + " UTC";
+    script += "\n! Every second: T 1, then altitude, airspeed and vario; the NMEA file is\n"
               "! padded so that each fix is read in the second it was recorded.\n";
-    script << "G F " << nmeaPath << "\n";
-    nmea << std::string(kBytesPerCycle - 2, ' ') << "\r\n";  // read by the cycle of G F
+    script += "G F " + nmeaPath + "\n";
+    nmea += std::string(kBytesPerCycle - 2, ' ') + "\r\n";  // read by the cycle of G F
     if (fixes.empty()) {
-        script << "G X\n";
+        script += "G X\n";
         return summary;
     }
     size_t k = 0;  // fixes[k] is the last fix at or before the second
@@ -110,21 +107,23 @@ ReplaySummary flightReplay_write(const IgcFlight& flight, const std::string& sou
         if (t == a.time) {
             double fixKmh = 0, fixTrack = 0;
             if (k > 0) motion(fixes[k - 1], a, &fixKmh, &fixTrack);
-            block = flightReplay_sentences(a, fixKmh * kKnotsPerKmh, fixTrack);
+            block = fixSentences(a, fixKmh * kKnotsPerKmh, fixTrack);
             ++summary.fixes;
         }
         int cycles = kReplayCommandsPerSecond;
         while (block.size() + 2 > size_t(cycles) * kBytesPerCycle) ++cycles;
         block += std::string(size_t(cycles) * kBytesPerCycle - block.size() - 2, ' ') + "\r\n";
-        nmea << block;
+        nmea += block;
 
         char line[160];
         std::snprintf(line, sizeof line, "T 1\nI A %.1f\nI P %.1f\nI V %.2f\n", alt,
                       indicatedKmh(trueKmh, alt), climb);
-        script << line;
-        for (int extra = kReplayCommandsPerSecond; extra < cycles; ++extra) script << "Z\n";
+        script += line;
+        for (int extra = kReplayCommandsPerSecond; extra < cycles; ++extra) script += "Z\n";
         ++summary.seconds;
     }
-    script << "G X\n";
+    script += "G X\n";
     return summary;
 }
+
+}  // namespace igcreplay

@@ -1,10 +1,11 @@
-#include "links/igc_reader.h"
+#include "replay/igc_reader.h"
 
 #include <cctype>
 #include <cstdio>
 
-#include "core/unixtime.h"
+#include "replay/replay_support.h"
 
+namespace igcreplay {
 namespace {
 
 struct Extension {
@@ -120,23 +121,28 @@ std::string problem(long lineNumber, const char* what) {
     return text;
 }
 
+int64_t midnightOf(int day, int month, int year) { return daysFromCivil(year, month, day) * 86400; }
+
 }  // namespace
 
-IgcFlight igc_read(std::istream& in) {
+IgcFlight readIgc(std::string_view text) {
     IgcFlight flight;
     Extensions extensions;
-    int64_t midnight = UnixTime(0, 1, 1, 2000);  // until the date header says otherwise
+    int64_t midnight = midnightOf(1, 1, 2000);  // until the date header says otherwise
     int32_t lastSecondOfDay = -1;
     std::string line;
     long lineNumber = 0;
     std::vector<long> fixLines;  // line number of each kept fix
-    while (std::getline(in, line)) {
+    while (!text.empty()) {
+        const size_t end = text.find('\n');
+        line.assign(text.substr(0, end));
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
         ++lineNumber;
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.rfind("HFDTE", 0) == 0) {
             int d, m, y;
             if (readDate(line, &d, &m, &y) && flight.fixes.empty()) {
-                midnight = UnixTime(0, d, m, y);
+                midnight = midnightOf(d, m, y);
                 flight.hasDate = true;
             } else if (!readDate(line, &d, &m, &y)) {
                 flight.problems.push_back(problem(lineNumber, "malformed date record skipped"));
@@ -175,3 +181,5 @@ IgcFlight igc_read(std::istream& in) {
     }
     return flight;
 }
+
+}  // namespace igcreplay

@@ -8,10 +8,11 @@
 // after every command, so each second's sentences are padded to exactly the
 // bytes that the second's commands read: the fixes arrive at the second they
 // were recorded.
-#include <ostream>
 #include <string>
 
-#include "links/igc_reader.h"
+#include "replay/igc_reader.h"
+
+namespace igcreplay {
 
 constexpr int kReplayCommandsPerSecond = 4;  // T 1, I A, I P, I V
 
@@ -20,10 +21,12 @@ struct ReplaySummary {
     long fixes = 0;
 };
 
-// nmeaPath is the name by which the script's "G F" finds the NMEA file.
-ReplaySummary flightReplay_write(const IgcFlight& flight, const std::string& sourceName,
-                                 const std::string& nmeaPath, std::ostream& nmea,
-                                 std::ostream& script);
+// Appends the replay to nmea and script; nmeaName is the name by which the
+// script's "G F" finds the NMEA file.
+ReplaySummary writeReplay(const IgcFlight& flight, const std::string& sourceName,
+                          const std::string& nmeaName, std::string& nmea, std::string& script);
 
 // The two sentences of one fix, with CR LF line ends.
-std::string flightReplay_sentences(const IgcFix& fix, double speedKnots, double trackDeg);
+std::string fixSentences(const IgcFix& fix, double speedKnots, double trackDeg);
+
+}  // namespace igcreplay

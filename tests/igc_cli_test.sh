@@ -1,0 +1,59 @@
+#!/bin/bash
+# Command-line behaviour of kv42igc: usage and input errors with their exit
+# status, names the replay script could not open, output files that are
+# replaced only when both are complete, and a replay that kv42sim runs.
+#   igc_cli_test.sh KV42IGC KV42SIM
+set -u
+igc=$(realpath "$1")
+sim=$(realpath "$2")
+source "$(dirname "$0")/cli_checks.sh"
+cd "$work" || exit 2
+
+cat > small.igc <<'IGC'
+HFDTE150717
+B1018264830895N00138319EA0009200191
+B1018304830899N00138400EA0009400193
+IGC
+
+"$igc" > out.txt 2>&1
+[ $? -eq 2 ]; check "no arguments: exit status 2" $?
+grep -q "^usage: kv42igc FLIGHT.igc -o NAME" out.txt; check "no arguments: usage" $?
+
+"$igc" missing.igc -o x > out.txt 2>&1
+[ $? -eq 1 ]; check "missing file: exit status 1" $?
+has_line out.txt "kv42igc: cannot read missing.igc: No such file or directory"; check "missing file: message" $?
+
+mkdir folder.igc
+"$igc" folder.igc -o x > out.txt 2>&1
+[ $? -eq 1 ]; check "directory: exit status 1" $?
+has_line out.txt "kv42igc: cannot read folder.igc: not a file"; check "directory: message" $?
+
+mkfifo pipe.igc
+timeout 10 "$igc" pipe.igc -o x > out.txt 2>&1
+[ $? -eq 1 ]; check "FIFO: refused without waiting for a writer" $?
+[ ! -e x.nmea ] && [ ! -e x.tst ]; check "nothing written after an input error" $?
+
+"$igc" small.igc -o "my flight" > out.txt 2>&1
+[ $? -eq 1 ]; check "blank in the name: exit status 1" $?
+grep -q "G F command cannot name" out.txt; check "blank in the name: message" $?
+[ -z "$(ls | grep '^my')" ]; check "blank in the name: nothing written" $?
+
+"$igc" small.igc -o flight > out.txt 2>&1
+check "convert: exit status 0" $?
+has_line out.txt "kv42igc: 2 fixes, 5 seconds: flight.nmea, flight.tst"; check "convert: summary" $?
+printf '@flight.tst\n= GPSmessageCount\n' > run.tst
+"$sim" -Frun.tst > sim.txt 2>&1
+check "replay: kv42sim exit status 0" $?
+grep -q "^; GPSmessageCount = 2$" sim.txt; check "replay: both fixes read" $?
+
+# The script cannot be written (its name is a folder): the NMEA file from
+# before stays as it was and no temporary file is left behind.
+echo old > stale.nmea
+mkdir stale.tst
+"$igc" small.igc -o stale > out.txt 2>&1
+[ $? -eq 1 ]; check "unwritable script: exit status 1" $?
+grep -q "^kv42igc: cannot write stale.tst: " out.txt; check "unwritable script: message" $?
+[ "$(cat stale.nmea)" = old ]; check "unwritable script: previous NMEA file kept" $?
+[ -z "$(ls | grep -E '^stale\.(nmea|tst)\.')" ]; check "unwritable script: no temporary files" $?
+
+exit $((failures > 0))
