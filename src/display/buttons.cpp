@@ -18,6 +18,7 @@
 #include "display/help.h"
 #include "display/pages.h"
 #include "display/screen_text.h"
+#include "display/value_format.h"
 
 namespace {
 bool helpOn = false;
@@ -254,6 +255,12 @@ bool detailRequested() { return detailOn; }
 NAV_Variable* fieldBeingEdited() { return editedVariable; }
 
 int32_t valueStepDelta(const NAV_Variable& var, int32_t value, int32_t delta, int32_t clicks) {
+    constexpr int kGliderNamesType = 36;
+    if (var.type == kGliderNamesType && valueTextSources().gliderStep && value != BIG_AMNT) {
+        // The value is a library row; the knob moves through the names in order.
+        const int64_t target = valueTextSources().gliderStep(int32_t(int64_t(value) + delta), clicks);
+        return int32_t(target - value);
+    }
     const UnitConversion& unit = unitInUse(var.type);
     int64_t step = unit.multiplier ? int64_t(clicks) * unit.divisor / unit.multiplier : clicks;
     for (int d = decimalsOf(var.flags); d > 0; --d) step /= 10;

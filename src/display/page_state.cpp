@@ -51,6 +51,14 @@ int fieldIndexOnPage(int page, const Field* field) {
     return -1;
 }
 
+void showFieldsOfVariable(const NAV_Variable* var, bool shown) {
+    for (int p = 0; p < kPageCount; ++p) {
+        const FieldList& list = *pageTable[p].fields;
+        for (int i = 0; i < list.count; ++i)
+            if (list.live[i].variable == var) setFieldLines(list.live[i], shown ? fieldLines(list.initial[i]) : 0);
+    }
+}
+
 void setFieldLines(Field& f, int lines) {
     f.position = uint16_t((f.position & ~POSW_LINES_MASK) | ((lines << POSW_LINES_SHIFT) & POSW_LINES_MASK));
     f.flags |= FF_REDRAW;

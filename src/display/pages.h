@@ -58,6 +58,8 @@ inline int pageFieldCount(int page) { return pageTable[page].fields->count; }
 inline Field* pageFields(int page) { return pageTable[page].fields->live; }
 // Index of a field in its page's list, -1 when it is not there.
 int fieldIndexOnPage(int page, const Field* field);
+// Shows (with the lines of its definition) or hides every field of a variable.
+void showFieldsOfVariable(const NAV_Variable* var, bool shown);
 
 // ---- page state
 Field* currentField(int page);

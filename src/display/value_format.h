@@ -62,8 +62,11 @@ struct ValueTextSources {
     bool (*pointName)(int32_t value, char* out, int size);
     // Sequence number of the point of value + delta (type 34); BIG_AMNT if none.
     int32_t (*pointSequenceNumber)(int32_t value, int32_t delta);
-    // Glider name at a position of the name-sorted list (type 36).
-    bool (*gliderName)(int32_t index, char* out, int size);
+    // Glider name of a library row (type 36).
+    bool (*gliderName)(int32_t row, char* out, int size);
+    // The library row `steps` places from a row in name order (Value knob
+    // on type 36), stopping at the first and last names.
+    int32_t (*gliderStep)(int32_t row, int32_t steps);
     // Magnetic ground track in 1/100 degree, BIG_AMNT while none is known.
     int32_t (*magneticGroundTrack)();
     // Whether the direction arrow applies (track known, in flight, not

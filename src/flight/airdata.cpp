@@ -8,6 +8,7 @@
 #include "core/entry_points.h"
 #include "core/inputs.h"
 #include "core/navstruc.h"
+#include "display/pages.h"
 #include "flight/module_reset.h"
 #include "flight/air_sensors.h"
 #include "flight/atmosphere.h"
@@ -27,6 +28,7 @@ constexpr int32_t kStandardPressurePa = 101325;
 bool g_externalInUse = false;
 bool g_externalOffered = false;
 bool g_lastKelmoOption = false;
+int g_kelmoFieldShown = -1;  // -1: not yet applied to the pages
 bool g_lastUnitPresent = false;
 uint32_t g_varioReportSeen = 0;
 uint32_t g_airspeedReportSeen = 0;
@@ -49,6 +51,7 @@ void resetAirData() {
     externalVarioOutputs = ExternalVarioOutputs{};
     g_externalInUse = g_externalOffered = false;
     g_lastKelmoOption = g_lastUnitPresent = false;
+    g_kelmoFieldShown = -1;
     g_varioReportSeen = g_airspeedReportSeen = 0;
     g_lastVarioRawReported = 0;
     g_lastPitotTasReported = 0;
@@ -205,6 +208,11 @@ void externalVarioCheck(int freshStart) {
         g_lastUnitPresent = present;
         g_externalOffered = present;
         g_externalInUse = present && option;
+    }
+    // The option is offered on the adjust page only while a unit is there.
+    if (g_kelmoFieldShown != int(g_externalOffered)) {
+        g_kelmoFieldShown = int(g_externalOffered);
+        showFieldsOfVariable(&enableKelmoVario, g_externalOffered);
     }
     if (!present) return;
     ExternalVarioOutputs& out = externalVarioOutputs;

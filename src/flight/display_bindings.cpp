@@ -1,23 +1,26 @@
 // What the display needs from the flight computation: glider names for the
-// glider_type field, the audio state for the meter dump and the leave check
-// of the glider setup page.
+// glider_type field, the audio state for the meter dump, the density figures
+// of the altitude detail screen and the leave check of the glider setup page.
 #include <cstdio>
 
 #include "display/dumps.h"
+#include "display/help.h"
 #include "display/pages.h"
 #include "display/value_format.h"
+#include "flight/airdata.h"
 #include "flight/glider_library.h"
 #include "flight/polar.h"
 #include "flight/vario_audio.h"
 
 namespace {
 
-// glider_type holds a position in the name-sorted list.
-bool gliderNameAt(int32_t position, char* out, int size) {
-    if (position < 0 || position >= kGliderTypeCount || size <= 0) return false;
-    std::snprintf(out, size_t(size), "%s", gliderName(gliderTypeAtSortedPosition(position)));
+// glider_type holds a library row; the Value knob steps in name order.
+bool gliderNameOfRow(int32_t row, char* out, int size) {
+    if (row < 0 || row >= kGliderTypeCount || size <= 0) return false;
+    std::snprintf(out, size_t(size), "%s", gliderName(row));
     return true;
 }
+int32_t gliderRowSteppedByName(int32_t row, int32_t steps) { return stepGliderType(row, steps); }
 
 bool audioState(int* highHz, int* highDac, int* lowHz, int* lowDac, int* onTime, int* offTime, bool* warble) {
     const AudioOutput& a = audioOutput();
@@ -32,13 +35,21 @@ bool audioState(int* highHz, int* highDac, int* lowHz, int* lowDac, int* onTime,
     return true;
 }
 
+int32_t densityAltitude() { return airData.densityAltitude; }
+int32_t pistonPowerPercent() { return airData.airDensityPercent; }
+
 bool bindDisplaySources() {
     ValueTextSources text = valueTextSources();
-    text.gliderName = gliderNameAt;
+    text.gliderName = gliderNameOfRow;
+    text.gliderStep = gliderRowSteppedByName;
     setValueTextSources(text);
     DumpSources dumps = dumpSources();
     dumps.audioState = audioState;
     setDumpSources(dumps);
+    DetailSources detail{};
+    detail.densityAltitude = densityAltitude;
+    detail.pistonPowerPercent = pistonPowerPercent;
+    setDetailSources(detail);
     bindLeaveCheck(LeaveCheckId::GliderSetup, polarValidCheck);
     return true;
 }

@@ -5,6 +5,7 @@
 
 #include "core/navstruc.h"
 #include "flight/module_reset.h"
+#include "navdata/pointnames.h"
 
 namespace {
 
@@ -96,15 +97,10 @@ uint8_t g_sorted[kGliderTypeCount];
 uint8_t g_positionOfRow[kGliderTypeCount];
 bool g_sortedBuilt = false;
 
-// Names compare on at most 15 characters, digits by numeric value.
-int compareGliderNames(const char* a, const char* b) {
-    char x[16], y[16];
-    std::strncpy(x, a, 15);
-    x[15] = 0;
-    std::strncpy(y, b, 15);
-    y[15] = 0;
-    return compareNames(x, y);
-}
+// The instrument's name order, as for points, on at most 15 characters:
+// letters before digits, runs of digits by numeric value.
+constexpr int kGliderNameLength = 15;
+int compareGliderNames(const char* a, const char* b) { return ComparePointNames(a, b, kGliderNameLength); }
 
 void resetLibrary() {
     for (int i = 0; i < kGliderTypeCount; ++i) {

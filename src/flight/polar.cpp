@@ -32,10 +32,10 @@ void resetPolar() {
 }
 KV42_RESET_AND_START(resetPolar);
 
-// The row shown at a glider_type value (a position in name order).
-int rowOfSelection(int32_t position) {
-    if (position == BIG_AMNT) position = 0;
-    return gliderTypeAtSortedPosition(std::clamp(position, 0, kGliderTypeCount - 1));
+// The library row that glider_type selects.
+int rowOfSelection(int32_t row) {
+    if (row == BIG_AMNT) row = 0;
+    return std::clamp(row, 0, kGliderTypeCount - 1);
 }
 
 // The parabola through the three points of a row, with its plausibility test.

@@ -22,8 +22,11 @@ bool homePosition(FlatXY* home) {
     return true;
 }
 
+// A site may carry a point of the special name itself: the pilot's copy of it
+// (a RAM point standing in for the loaded one) is what moves.
 uint16_t moveSpecialPoint(const char* name, const char* description, FlatXY position) {
-    const PointID id = FindOrCreatePoint(name, true);
+    PointID id = FindOrCreatePoint(name, true);
+    if (id != PointID_NO_POINT && !isRAMpoint(id)) id = SiteInfo::GetModifiablePoint(id);
     if (id == PointID_NO_POINT) return PointID_NO_POINT;
     SetPointDescription(id, description, int(std::strlen(description)));
     const LatLon p = flatToLatLon(position);

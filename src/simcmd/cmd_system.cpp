@@ -15,7 +15,6 @@
 namespace {
 
 constexpr int kMaxFileName = 200;
-constexpr int kMessageTextCount = 380;
 constexpr int kLanguageCount = 2;
 
 std::string lastNdbFile;
@@ -64,9 +63,9 @@ const char* loadDatabaseCommand(const Command& cmd) {
 }
 
 const char* messageDumpCommand(const Command&) {
-    XXXprintf("; There are %d MLT text fragments (x%d languages) to dump...\n", kMessageTextCount,
-              kLanguageCount);
-    if (commandBackends.startMessageDump) commandBackends.startMessageDump();
+    // The count line comes first; the first text shows after the next cycle.
+    const int count = commandBackends.startMessageDump ? commandBackends.startMessageDump() : 0;
+    XXXprintf("; There are %d MLT text fragments (x%d languages) to dump...\n", count, kLanguageCount);
     return nullptr;
 }
 

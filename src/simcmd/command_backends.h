@@ -50,8 +50,9 @@ struct CommandBackends {
     void (*reloadPointDatabase)();
 
     // ---- messages and settings (M, R, S)
-    // Posts message text 0; its completion routine posts the rest.
-    void (*startMessageDump)();
+    // Posts the first text of the multilingual dump (its completion routine
+    // posts the rest); returns how many texts the dump holds.
+    int (*startMessageDump)();
     void (*saveUserSettings)();
     void (*restoreUserSettings)();
 

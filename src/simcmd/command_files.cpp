@@ -128,18 +128,34 @@ FILE* openRegularFile(const char* name, const char* mode) {
     return file;
 }
 
+// A script names its nested scripts relative to itself: a relative name not
+// found from the working directory is looked up beside the innermost script
+// (read from a file) that names it. "" when there is no such place.
+std::string besideCallingScript(const char* name) {
+    if (name[0] == '/' || depth < 0 || stack[depth].quiet) return "";
+    const std::string& caller = stack[depth].name;
+    const size_t slash = caller.rfind('/');
+    if (slash == std::string::npos) return "";
+    return caller.substr(0, slash + 1) + name;
+}
+
 void openCommandFile(const char* name) {
     if (depth >= kMaxCommandFiles - 1) {
         XXXprintf("& Too many command files.");
         return;
     }
+    std::string path = name;
     FILE* file = openRegularFile(name, "r");
+    if (!file) {
+        const std::string beside = besideCallingScript(name);
+        if (!beside.empty() && (file = openRegularFile(beside.c_str(), "r"))) path = beside;
+    }
     if (!file) {
         XXXprintf("& Could not open %s\n", name);
         return;
     }
-    XXXprintf("; ==== start of command file %s ====\n", name);
-    push(file, name, false);
+    XXXprintf("; ==== start of command file %s ====\n", path.c_str());
+    push(file, path.c_str(), false);
 }
 
 void openCommandStream(FILE* stream, const char* name) {

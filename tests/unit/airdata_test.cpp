@@ -4,6 +4,7 @@
 #include "core/entry_points.h"
 #include "core/mltext.h"
 #include "core/questions.h"
+#include "display/pages.h"
 #include "flight/airdata.h"
 #include "flight/atmosphere.h"
 #include "flight/polar.h"
@@ -243,6 +244,31 @@ TEST_F(AirDataTest, ExternalVarioReplacesTheSensors) {
     cycle();
     EXPECT_EQ(true_climb.value, 15000);
     EXPECT_EQ(externalVarioOutputs.teClimb, 150);
+}
+
+// The option field on the adjust page exists for the pilot only while a unit
+// is connected: hidden fields are neither drawn nor cursor stops.
+TEST_F(AirDataTest, KelmoVarioOptionIsOfferedOnlyWithAUnit) {
+    auto kelmoField = []() -> const Field* {
+        for (int i = 0; i < pageFieldCount(adjust_page); ++i)
+            if (pageFields(adjust_page)[i].variable == &enableKelmoVario) return &pageFields(adjust_page)[i];
+        return nullptr;
+    };
+    ASSERT_NE(kelmoField(), nullptr);
+    cycle();
+    EXPECT_FALSE(externalVarioOptionOffered());
+    EXPECT_EQ(fieldLines(*kelmoField()), 0);
+    EXPECT_FALSE(fieldIsStop(*kelmoField()));
+
+    externalVarioReport.present = true;
+    cycle();
+    EXPECT_TRUE(externalVarioOptionOffered());
+    EXPECT_EQ(fieldLines(*kelmoField()), 1);
+    EXPECT_TRUE(fieldIsStop(*kelmoField()));
+
+    externalVarioReport.present = false;
+    cycle();
+    EXPECT_EQ(fieldLines(*kelmoField()), 0);
 }
 
 }  // namespace

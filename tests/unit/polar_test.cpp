@@ -3,7 +3,9 @@
 // Lagrange interpolation, and the MacCready speed as the speed that
 // minimises (sink + MC) / v (the tangent from (0, MC) to the polar),
 // found by golden-section search.
+#include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 #include "core/mltext.h"
@@ -54,11 +56,16 @@ int positionOfName(const char* name) {
         if (std::strcmp(gliderName(gliderTypeAtSortedPosition(p)), name) == 0) return p;
     return -1;
 }
+int rowOfName(const char* name) {
+    for (int row = 0; row < kGliderTypeCount; ++row)
+        if (std::strcmp(gliderName(row), name) == 0) return row;
+    return -1;
+}
 
 class PolarTest : public FlightTest {
 protected:
     void selectByName(const char* name) {
-        enter(glider_type, positionOfName(name));
+        enter(glider_type, rowOfName(name));
         cycle();
     }
     void atSeaLevel() {
@@ -68,7 +75,8 @@ protected:
 };
 
 TEST_F(PolarTest, FactoryDefaultIsTheTestPolar) {
-    EXPECT_STREQ(gliderName(gliderTypeAtSortedPosition(glider_type.value)), "TEST");
+    EXPECT_EQ(glider_type.value, 3);  // the library row, as stored settings and scripts hold it
+    EXPECT_STREQ(gliderName(glider_type.value), "TEST");
     EXPECT_TRUE(polar.valid);
     EXPECT_NEAR(polar.stdA, -0.0015301, 5e-7);
     EXPECT_NEAR(polar.stdB, 0.078267, 5e-6);
@@ -82,7 +90,7 @@ TEST_F(PolarTest, MacCreadySpeedIsTheTangentToThePolar) {
     for (const char* name : {"TEST", "ASW-27", "LS-8", "DG-1000", "ASK-21", "Nimbus 4DM"}) {
         selectByName(name);
         atSeaLevel();
-        const GliderRow& row = gliderRow(gliderTypeAtSortedPosition(positionOfName(name)));
+        const GliderRow& row = gliderRow(rowOfName(name));
         ASSERT_TRUE(polar.valid) << name;
         for (double mc : {0.0, 1.0, 2.0, 4.0}) {
             double expected = referenceMcSpeed(row, mc);
@@ -246,15 +254,57 @@ TEST_F(PolarTest, DryWeightIsStoredIntoLibraryRowsToo) {
 
 TEST_F(PolarTest, GliderTypesStepInNameOrder) {
     EXPECT_STREQ(gliderName(gliderTypeAtSortedPosition(0)), "AMT-200 Ximango");
-    EXPECT_STREQ(gliderName(gliderTypeAtSortedPosition(72)), "Ventus C/17.6");
+    // The instrument's name order, as for points: letters before digits.
+    EXPECT_STREQ(gliderName(gliderTypeAtSortedPosition(72)), "Ventus 3");
+    EXPECT_LT(positionOfName("Ventus C/17.6"), positionOfName("Ventus 2/15"));
     // Digits compare by value: DG-800 before DG-1000.
     EXPECT_LT(positionOfName("DG-800/18"), positionOfName("DG-1000"));
+    EXPECT_LT(positionOfName("Custom 1"), positionOfName("Custom 3"));
     EXPECT_EQ(stepGliderType(gliderTypeAtSortedPosition(0), -1), gliderTypeAtSortedPosition(0));
     EXPECT_EQ(stepGliderType(gliderTypeAtSortedPosition(72), 5), gliderTypeAtSortedPosition(72));
-    enter(glider_type, glider_type.value + 1);  // one Value click up
+    // Stepping moves through the names; glider_type keeps the library row.
+    const int next = stepGliderType(rowOfName("TEST"), 1);
+    EXPECT_EQ(positionOfName(gliderName(next)), positionOfName("TEST") + 1);
+    enter(glider_type, next);
     cycle();
-    EXPECT_STREQ(gliderName(gliderTypeAtSortedPosition(glider_type.value)), "Ventus 2/15");
-    EXPECT_EQ(polar_weight.value, 38680);
+    EXPECT_EQ(glider_type.value, next);
+    EXPECT_EQ(polar_weight.value, gliderRow(next).referenceWeight);
+}
+
+// The whole sorted list against the point-name comparison written out here:
+// case ignored, letters before digits, digit runs by value.
+TEST_F(PolarTest, SortedListFollowsTheNameOrder) {
+    auto rank = [](unsigned char c) {
+        if (c >= 'a' && c <= 'z') c = char(c - 32);
+        if (c == ' ') return 1;
+        if (std::ispunct(c)) return 2 + c;
+        if (std::isupper(c)) return 200 + 2 * (c - 'A');
+        if (std::isdigit(c)) return 300 + (c - '0');
+        return 400 + c;
+    };
+    auto less = [&](const char* a, const char* b) {
+        for (;;) {
+            if (std::isdigit((unsigned char)*a) && std::isdigit((unsigned char)*b)) {
+                char* endA;
+                char* endB;
+                const long x = std::strtol(a, &endA, 10), y = std::strtol(b, &endB, 10);
+                if (x != y) return x < y;
+                if (endA - a != endB - b) return endA - a < endB - b;
+                a = endA;
+                b = endB;
+                continue;
+            }
+            if (!*a || !*b) return !*a && *b;
+            if (rank(*a) != rank(*b)) return rank(*a) < rank(*b);
+            ++a;
+            ++b;
+        }
+    };
+    for (int p = 1; p < kGliderTypeCount; ++p) {
+        const char* before = gliderName(gliderTypeAtSortedPosition(p - 1));
+        const char* after = gliderName(gliderTypeAtSortedPosition(p));
+        EXPECT_FALSE(less(after, before)) << before << " / " << after;
+    }
 }
 
 }  // namespace

@@ -225,8 +225,13 @@ TEST_F(InputCommandTest, LoadTakesTheRestOfTheLineUpToAComment) {
 }
 
 TEST_F(InputCommandTest, MessageDumpAnnouncesTheTexts) {
+    commandBackends.startMessageDump = [] {
+        calls.add("dump");
+        return 380;
+    };
     run("M");
     EXPECT_TRUE(testHost.hasLine("; There are 380 MLT text fragments (x2 languages) to dump..."));
+    EXPECT_EQ(calls.log, std::vector<std::string>{"dump"});
 }
 
 }  // namespace

@@ -1,0 +1,18 @@
+// Cold-start set-up of page fields: after a cold start the NMEA baud rate is
+// shown on the options page but the cursor passes it by.
+#include "core/entry_points.h"
+#include "core/navstruc.h"
+#include "display/pages.h"
+
+namespace {
+
+void dataInitFields(int) {
+    Field* fields = pageFields(options_page);
+    for (int i = 0; i < pageFieldCount(options_page); ++i) {
+        if (fields[i].variable != &NMEA_baud_rate) continue;
+        fields[i].flags = uint8_t((fields[i].flags & ~FF_STOP) | FF_REDRAW);
+    }
+}
+KV42_ENTRY_POINT(DataInitFields, dataInitFields);
+
+}  // namespace

@@ -1,0 +1,1 @@
+! step.tst, found beside leg.000

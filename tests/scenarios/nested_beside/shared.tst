@@ -1,0 +1,1 @@
+! shared.tst from the working directory
