@@ -42,7 +42,7 @@ void do_navPhase(int which) {
     switch (which) {
     case 0:
         deliverAnswers();
-        runActionRoutines(nav_variables, CHG_DISPATCH);
+        dispatchActionRoutines(CHG_DISPATCH);
         break;
     case 1:
         call(EntryPoint::PressureAltitudeDensity);

@@ -10,6 +10,7 @@
 
 uint8_t lock_count = 0;
 bool sched_ColdStart_Init_Completed = false;
+uint8_t actionRoutineWork = 0;
 
 namespace {
 
@@ -29,6 +30,7 @@ void checkNoValueRule(const NAV_Variable* var) {
 void resetLockAndState() {
     lock_count = 0;
     sched_ColdStart_Init_Completed = false;
+    actionRoutineWork = CHG_ALL;  // the first dispatch after a reset looks at everything
 }
 KV42_ON_RESET_ORDER(resetLockAndState, -100);
 
@@ -54,14 +56,16 @@ int32_t applyDelta(NAV_Variable* var) {
     int32_t taken = var->delta;
     var->value += var->delta;
     var->delta = 0;
-    var->valueChanged = var->deltaChanged = CHG_NOT_SELF;
+    var->valueChanged = CHG_NOT_SELF;
+    setDeltaChanged(var, CHG_NOT_SELF);
     return taken;
 }
 
 void clearDelta(NAV_Variable* var) {
     checkLockRule();
     var->delta = 0;
-    var->valueChanged = var->deltaChanged = CHG_NOT_SELF;
+    var->valueChanged = CHG_NOT_SELF;
+    setDeltaChanged(var, CHG_NOT_SELF);
 }
 
 void setValue(NAV_Variable* var, int32_t v) {
@@ -74,7 +78,8 @@ void setValueAll(NAV_Variable* var, int32_t v) {
     DbLock lock;
     var->value = v;
     var->delta = 0;
-    var->valueChanged = var->deltaChanged = CHG_ALL;
+    var->valueChanged = CHG_ALL;
+    setDeltaChanged(var, CHG_ALL);
 }
 
 void clearDeltaLocked(NAV_Variable* var) {
@@ -131,12 +136,12 @@ void stepUp(NAV_Variable* var) {
             var->value += 1;
     }
     var->delta = 0;
-    var->deltaChanged = CHG_ALL;
+    setDeltaChanged(var, CHG_ALL);
 }
 
 void markChanged(NAV_Variable* var) {
     var->valueChanged = CHG_ALL;
-    var->deltaChanged = CHG_ALL;
+    setDeltaChanged(var, CHG_ALL);
 }
 
 // ---- routine tables
@@ -202,6 +207,14 @@ bool runActionRoutines(NAV_Variable* const* list, uint8_t mask) {
         }
     }
     return ran;
+}
+
+bool dispatchActionRoutines(uint8_t mask) {
+    if (!(actionRoutineWork & mask)) return false;
+    // Cleared before the scan: what the routines raise on variables the scan
+    // has passed is noted again and taken by the next dispatch, as before.
+    actionRoutineWork &= uint8_t(~mask);
+    return runActionRoutines(nav_variables, mask);
 }
 
 // ---- names

@@ -69,6 +69,22 @@ void stepUp(NAV_Variable* var);                 // ENTER routine 25
 // Marks a variable as changed for every consumer (value and delta bits).
 void markChanged(NAV_Variable* var);
 
+// ---- waiting action routines
+// Consumer bits for which some variable may have an action routine waiting.
+// Every write of deltaChanged or pending goes through the two setters below,
+// which add their bits here, so that the cycle's dispatch can skip its scan of
+// all variables when nothing waits.
+extern uint8_t actionRoutineWork;
+inline void setDeltaChanged(NAV_Variable* var, uint8_t bits) {
+    var->deltaChanged = bits;
+    actionRoutineWork |= bits;
+}
+// Raises leave (bits 0-3) or ENTER (bits 4-7) events.
+inline void raisePending(NAV_Variable* var, uint32_t bits) {
+    var->pending |= bits;
+    actionRoutineWork |= uint8_t((bits | bits >> 4) & 0x0F);
+}
+
 // ---- routine tables
 using VarRoutine = void (*)(NAV_Variable*);
 constexpr int kChangeRoutineCount = 75;
@@ -84,6 +100,9 @@ VarRoutine enterRoutine(int number);
 // Runs the pending ENTER, change and leave routines of every variable of a
 // null-terminated list for the consumers in mask. Returns whether any ran.
 bool runActionRoutines(NAV_Variable* const* list, uint8_t mask);
+// The same over all variables, scanning them only when a setter above noted
+// work for mask since the last scan.
+bool dispatchActionRoutines(uint8_t mask);
 
 // ---- the name table (388 variables, null-terminated)
 constexpr int kVariableCount = 388;

@@ -61,7 +61,7 @@ Field* currentFieldOfCurrentPage() { return currentField(currentPage()); }
 
 // Raises a leave (bits 0-3) or ENTER (bits 4-7) event; the caller holds the lock.
 void raiseEvent(Field* field, uint32_t bits) {
-    if (field && field->variable) field->variable->pending |= bits;
+    if (field && field->variable) raisePending(field->variable, bits);
 }
 
 void helpButton() {
@@ -209,7 +209,7 @@ void valueKnob() {
         if (var.value != value || var.delta != delta || knobInput.value.count != n) return;
         if (adjustable) {
             var.delta = newDelta;
-            var.valueChanged = var.deltaChanged = CHG_ALL;
+            markChanged(&var);
         }
         knobInput.value.changed = 0x0D;
         knobInput.value.count = 0;

@@ -29,7 +29,7 @@ void writeVario(uint16_t raw) {
 void writeVariable(NAV_Variable& var, int32_t value) {
     DbLock lock;
     var.value = value;
-    var.valueChanged = var.deltaChanged = CHG_ALL;
+    markChanged(&var);
 }
 
 const char* hexInput(char transducer, Scanner& scan) {

@@ -47,8 +47,7 @@ const char* currentFieldVariableName(std::string& name) {
 // The caller holds the lock.
 void addToDelta(NAV_Variable* var, int64_t amount) {
     var->delta = saturatingAdd(var->delta, amount);
-    var->valueChanged = CHG_ALL;
-    var->deltaChanged = CHG_ALL;
+    markChanged(var);
 }
 
 }  // namespace

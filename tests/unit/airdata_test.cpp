@@ -191,7 +191,7 @@ TEST_F(AirDataTest, GMeterInterpolatesBetweenTemperatures) {
         g_high_temperature.value = 3000;
         upright_at_high_temp.value = 2648;  // the sensor reads 200 higher when warm
         inverted_at_high_temp.value = 1848;
-        g_trim.valueChanged = g_trim.deltaChanged = CHG_ALL;
+        markChanged(&g_trim);
     }
     cycle();
     write(sensorInput.temperature, 2000);  // half way

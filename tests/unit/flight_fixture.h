@@ -74,6 +74,6 @@ protected:
         DbLock lock;
         if (var.value == BIG_AMNT) var.value = 0;
         var.delta = value - var.value;
-        var.valueChanged = var.deltaChanged = CHG_ALL;
+        markChanged(&var);
     }
 };

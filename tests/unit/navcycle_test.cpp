@@ -117,7 +117,7 @@ TEST_F(NavCycleTest, PhaseZeroDeliversAnswersThenActionRoutines) {
     const uint32_t savedRoutines = var.routines;
     var.routines = makeRoutines(CR_DEFAULT, 0, 0);
     var.delta = 1;
-    var.deltaChanged = CHG_ALL;
+    setDeltaChanged(&var, CHG_ALL);
     ASSERT_TRUE(askYesNo(&kQuestion, answerReceived));
     ASSERT_EQ(answerQuestion(true), 2);
     do_navPhase(0);

@@ -153,7 +153,7 @@ void dispatchAll() {
 void requestChange(NAV_Variable& var, int32_t delta) {
     DbLock lock;
     var.delta += delta;
-    var.valueChanged = var.deltaChanged = CHG_ALL;
+    markChanged(&var);
 }
 }  // namespace
 

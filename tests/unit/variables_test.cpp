@@ -1,4 +1,6 @@
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "core/navstruc.h"
 #include "core/routine_ids.h"
@@ -199,4 +201,99 @@ TEST_F(VariablesTest, TypeCatalogueUnits) {
     EXPECT_EQ(unitSelection[38], 2);
     EXPECT_EQ(typeCatalogue[27].units[1].offset, 32);
     EXPECT_EQ(unitCount(24), 5);
+}
+
+namespace {
+std::vector<std::string> dispatched;
+void firstChanged(NAV_Variable* v) {
+    dispatched.push_back("first changed");
+    defaultChange(v);
+}
+void firstEntered(NAV_Variable*) { dispatched.push_back("first entered"); }
+// Raises a change of the first variable, which this scan has already passed.
+void lastChanged(NAV_Variable* v) {
+    dispatched.push_back("last changed");
+    defaultChange(v);
+    DbLock lock;
+    setDeltaChanged(nav_variables[0], CHG_ALL);
+}
+
+// Gives the first and the last variable of the table borrowed routines, and
+// puts everything back afterwards.
+class DispatchTest : public VariablesTest {
+protected:
+    NAV_Variable& first = *nav_variables[0];
+    NAV_Variable& last = *nav_variables[kVariableCount - 1];
+    NAV_Variable savedFirst{}, savedLast{};
+    VarRoutine ownChange1 = nullptr, ownChange2 = nullptr, ownEnter = nullptr;
+
+    void SetUp() override {
+        VariablesTest::SetUp();
+        savedFirst = first;
+        savedLast = last;
+        ownChange1 = changeRoutine(kChangeRoutineCount);
+        ownChange2 = changeRoutine(kChangeRoutineCount - 1);
+        ownEnter = enterRoutine(kEnterRoutineCount);
+        bindChangeRoutine(kChangeRoutineCount, firstChanged);
+        bindChangeRoutine(kChangeRoutineCount - 1, lastChanged);
+        bindEnterRoutine(kEnterRoutineCount, firstEntered);
+        first.routines = makeRoutines(kChangeRoutineCount, 0, kEnterRoutineCount);
+        last.routines = makeRoutines(kChangeRoutineCount - 1, 0, 0);
+        first.value = last.value = 0;
+        dispatchActionRoutines(CHG_DISPATCH);  // take what the reset left
+        dispatched.clear();
+    }
+    void TearDown() override {
+        first = savedFirst;
+        last = savedLast;
+        bindChangeRoutine(kChangeRoutineCount, ownChange1);
+        bindChangeRoutine(kChangeRoutineCount - 1, ownChange2);
+        bindEnterRoutine(kEnterRoutineCount, ownEnter);
+        VariablesTest::TearDown();
+    }
+};
+}  // namespace
+
+TEST_F(DispatchTest, EveryWriterOfADispatchBitOrEventWakesTheDispatch) {
+    struct Case {
+        const char* writer;
+        void (*write)(NAV_Variable*);
+        const char* routine;
+    };
+    const Case cases[] = {
+        {"markChanged", [](NAV_Variable* v) { markChanged(v); }, "first changed"},
+        {"setValueAll", [](NAV_Variable* v) { setValueAll(v, 5); }, "first changed"},
+        {"stepUp", [](NAV_Variable* v) { stepUp(v); }, "first changed"},
+        {"setDeltaChanged", [](NAV_Variable* v) { DbLock lock; setDeltaChanged(v, CHG_DISPATCH); }, "first changed"},
+        {"raisePending ENTER", [](NAV_Variable* v) { DbLock lock; raisePending(v, 0x40); }, "first entered"},
+    };
+    for (const Case& c : cases) {
+        dispatched.clear();
+        EXPECT_FALSE(dispatchActionRoutines(CHG_DISPATCH)) << c.writer << ": nothing waits yet";
+        c.write(&first);
+        EXPECT_TRUE(dispatchActionRoutines(CHG_DISPATCH)) << c.writer;
+        EXPECT_EQ(dispatched, std::vector<std::string>{c.routine}) << c.writer;
+    }
+}
+
+TEST_F(DispatchTest, ChangeRaisedOnAPassedVariableRunsInTheNextDispatch) {
+    {
+        DbLock lock;
+        last.delta = 3;
+        setDeltaChanged(&last, CHG_ALL);
+    }
+    EXPECT_TRUE(dispatchActionRoutines(CHG_DISPATCH));
+    EXPECT_EQ(dispatched, std::vector<std::string>{"last changed"});
+    EXPECT_TRUE(dispatchActionRoutines(CHG_DISPATCH));
+    EXPECT_EQ(dispatched, (std::vector<std::string>{"last changed", "first changed"}));
+    EXPECT_FALSE(dispatchActionRoutines(CHG_DISPATCH));
+    EXPECT_EQ(last.value, 3);
+}
+
+TEST_F(DispatchTest, ResetLetsTheFirstDispatchLookAtEverything) {
+    resetAllModules();
+    first.routines = makeRoutines(kChangeRoutineCount, 0, kEnterRoutineCount);
+    first.deltaChanged = CHG_ALL;  // as a module's reset might leave it
+    EXPECT_TRUE(dispatchActionRoutines(CHG_DISPATCH));
+    EXPECT_EQ(dispatched, std::vector<std::string>{"first changed"});
 }
