@@ -2,7 +2,7 @@
 // Reader of SeeYou CUP waypoint files: one waypoint a line with the columns
 // name, code, country, lat, lon, elev, style, rwdir, rwlen[, rwwidth], freq,
 // desc (named by the header line when there is one); the task section after
-// "-----Related Tasks-----" is not read.
+// "-----Related Tasks-----" is read by cup_task.h.
 #include <cstdint>
 #include <string>
 #include <string_view>

@@ -1,0 +1,29 @@
+#pragma once
+// The command lines that set a task on a compiled site the way a pilot
+// does: each task point is stepped through the site's name index with the
+// value knob ("-" far back, then "+" to the point), and the start, turnpoint
+// and finish zones are set when the task file gives them.
+#include <string>
+#include <vector>
+
+#include "navdata/compiler/observation_zone.h"
+
+namespace ndbc {
+
+struct TaskScriptInput {
+    std::vector<std::string> siteShortNames;  // every point of the compiled site
+    std::vector<std::string> taskShortNames;  // start, turnpoints, finish
+    InstrumentZones zones;
+};
+
+struct TaskScript {
+    bool ok = false;
+    std::string error;
+    std::string text;  // the lines, each ending in a line feed
+};
+
+constexpr int kMaxTaskTurnpoints = 10;
+
+TaskScript makeTaskScript(const TaskScriptInput& input);
+
+}  // namespace ndbc
