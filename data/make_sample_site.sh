@@ -4,5 +4,5 @@
 set -e
 cd "$(dirname "$0")"
 ../build/bin/kv42ndb --site 1 --waypoints eifel.cup --airspace eifel_airspace.txt \
-  --home "Aachen Merzbrueck" --description "KV42 demonstration site: Aachen and Eifel" \
+  --home "Aachen Merzbrueck" --short-names name --description "KV42 demonstration site: Aachen and Eifel" \
   --timezone 1:00 --magvar 2 -o EIFEL.NDB

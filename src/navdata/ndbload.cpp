@@ -11,6 +11,7 @@
 namespace {
 
 std::string loadResult;
+constexpr size_t kMostReportChars = 400;
 
 // Copies a parsed site into the current image area and rebuilds the site.
 void commitSite(const ParseDBfile& parser, const std::vector<uint8_t>& records) {
@@ -28,6 +29,28 @@ void commitSite(const ParseDBfile& parser, const std::vector<uint8_t>& records) 
     SiteInfo::SetCurSite(site);
 }
 
+// Whether the file loads into an area of the given site's size (its points
+// within the site's limit); used to say which site a file needs.
+bool fitsSite(const char* fileName, int site) {
+    std::vector<uint8_t> records(SiteInfo::imageSize(site) - kSiteHeaderSize, 0);
+    try {
+        ParseDBfile parser(fileName, records.data(), records.size(), false);
+        return parser.fatalCount() == 0 && parser.pointCount() <= SiteInfo::maxROMpoints(site);
+    } catch (const ParseException&) {
+        return false;
+    }
+}
+
+// The first line of the report for a file too large for the current site
+// (short enough for the one line a failed command shows).
+std::string whichSiteItNeeds(const char* fileName, int site) {
+    constexpr int kLargerSite = 2;
+    if (site != kLargerSite && fitsSite(fileName, kLargerSite))
+        return "File needs site " + std::to_string(kLargerSite) + ": set siteNumber to " +
+               std::to_string(kLargerSite) + ", load again\n";
+    return "File too large for a site\n";
+}
+
 }  // namespace
 
 const char* LoadNDBfile(const char* fileName) {
@@ -36,18 +59,21 @@ const char* LoadNDBfile(const char* fileName) {
     std::vector<uint8_t> records(SiteInfo::imageAreaSize() - kSiteHeaderSize, 0);
     try {
         ParseDBfile parser(fileName, records.data(), records.size(), false);
+        bool tooLarge = parser.outOfRoom();
         if (parser.fatalCount() == 0) {
             int most = SiteInfo::maxROMpoints(site);
-            if (parser.pointCount() > most)
-                parser.ReportErrorf(true, "Site %d holds at most %d points, the file has %d", site, most,
-                                    parser.pointCount());
+            tooLarge = parser.pointCount() > most;
+            if (tooLarge)
+                parser.ReportErrorAbout(0, nullptr, true, "Site %d holds at most %d points, the file has %d", site,
+                                        most, parser.pointCount());
             else if (parser.pointCount() < 2)
-                parser.ReportErrorf(true, "A site needs at least 2 points, the file has %d",
-                                    parser.pointCount());
+                parser.ReportErrorAbout(0, nullptr, true, "A site needs at least 2 points, the file has %d",
+                                        parser.pointCount());
         }
         if (parser.fatalCount() == 0) commitSite(parser, records);
         if (parser.errorCount() == 0) return nullptr;
         loadResult = parser.ErrorReport();
+        if (tooLarge) loadResult = (whichSiteItNeeds(fileName, site) + loadResult).substr(0, kMostReportChars);
     } catch (const ParseException& e) {
         loadResult = e.what();
     }

@@ -2,6 +2,7 @@
 // the airspace block.
 #include "navdata/ndbparser.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -62,6 +63,7 @@ ParseDBfile::ParseDBfile(const char* fileName, uint8_t* recordArea, size_t recor
     if (!stopped()) readHeader();
     if (!stopped()) readPoints();
     if (!stopped()) readAirspace();
+    if (!stopped()) checkCounts();
     if (!stopped() && sort) sortPoints();
     if (!stopped()) checkHome();
     header_.pointCount = uint16_t(pointCount_);
@@ -97,6 +99,7 @@ void ParseDBfile::readHeader() {
         ReportError("No header record found", true);
         return;
     }
+    remember(&headerLine_);
     int n = splitEntries();
     if (n < 2 || parseQuoted(entries_[1], header_.description, kDescriptionLength, *this) != Quoted::Ok) {
         ReportError("Invalid description in header record", true);
@@ -133,6 +136,22 @@ void ParseDBfile::readHeader() {
         } else {
             ReportError("invalid Home field", false);
         }
+    }
+    for (int i = 5; i < n; ++i) {
+        int64_t count = 0;
+        bool points = headerValue(entries_[i], kPointsField, &value);
+        if (!points && !headerValue(entries_[i], kAirspaceBytesField, &value)) continue;  // not ours
+        bool ok = !value.empty() && value.size() <= 9;
+        for (char c : value) {
+            ok = ok && c >= '0' && c <= '9';
+            if (ok) count = count * 10 + (c - '0');
+        }
+        if (!ok)
+            ReportErrorf(false, "invalid %s field", points ? kPointsField : kAirspaceBytesField);
+        else if (points)
+            announcedPoints_ = int(count);
+        else
+            announcedAirspaceBytes_ = count;
     }
 }
 
@@ -203,6 +222,9 @@ void ParseDBfile::readPoint() {
         }
     } while (false);
     if (stopped()) return;
+    if (nameOK && homeLine_.line == 0 && !(header_.flags & HDR_HOME_UNKNOWN) &&
+        ComparePointNames(rec.shortName, header_.homeName, kShortNameLength) == 0)
+        remember(&homeLine_);
     if (nameOK) {
         // One message for each earlier point of an equal name.
         int earlier = nameCounts_[pointNameKey(rec.shortName, kShortNameLength)]++;
@@ -212,6 +234,7 @@ void ParseDBfile::readPoint() {
         std::memcpy(record(pointCount_++), &rec, sizeof rec);
     } else if (!maxPointsReported_) {
         maxPointsReported_ = true;
+        outOfRoom_ = true;
         ReportErrorf(true, "Maximum number of parsable points [%d] exceeded", maxPoints_);
     }
 }
@@ -227,6 +250,7 @@ void ParseDBfile::readAirspace() {
             ReportError("Only 'A' airspace lines permitted here, line ignored", true);
             return;
         }
+        if (airspaceLine_.line == 0) remember(&airspaceLine_);
         int n = splitEntries();
         for (int i = 1; i < n; ++i) {
             std::string_view f = entries_[i];
@@ -242,13 +266,37 @@ void ParseDBfile::readAirspace() {
                 return;
             }
             if (airspaceBytes_ >= room) {
+                outOfRoom_ = true;
                 ReportError("Out of space reading airspace data", true);
                 return;
             }
             block[airspaceBytes_++] = uint8_t(value);
         }
     }
-    if (airspaceBytes_ > 0) checkAirspaceBlock();
+    // A block the header's count says is cut short is reported as such by checkCounts.
+    bool cut = announcedAirspaceBytes_ >= 0 && airspaceBytes_ < announcedAirspaceBytes_;
+    if (airspaceBytes_ > 0 && !cut) checkAirspaceBlock();
+}
+
+void ParseDBfile::checkCounts() {
+    if (announcedPoints_ < 0 && announcedAirspaceBytes_ < 0) {
+        if (endedWithoutLineEnd())
+            ReportError("File ends in the middle of a line (cut short?)", false);
+        return;
+    }
+    bool pointsShort = announcedPoints_ >= 0 && pointCount_ < announcedPoints_;
+    bool bytesShort = announcedAirspaceBytes_ >= 0 && airspaceBytes_ < announcedAirspaceBytes_;
+    if (pointsShort || bytesShort) {
+        ReportErrorAbout(0, nullptr, true, "File ends early: %d of %d points, %u of %lld airspace bytes",
+                         pointCount_, std::max(announcedPoints_, pointCount_), airspaceBytes_,
+                         static_cast<long long>(std::max<int64_t>(announcedAirspaceBytes_, airspaceBytes_)));
+        airspaceBytes_ = 0;
+    } else if ((announcedPoints_ >= 0 && pointCount_ != announcedPoints_) ||
+               (announcedAirspaceBytes_ >= 0 && airspaceBytes_ != announcedAirspaceBytes_)) {
+        ReportErrorAbout(headerLine_.line, headerLine_.text.c_str(), false,
+                         "File holds %d points, %u airspace bytes; header says otherwise", pointCount_,
+                         airspaceBytes_);
+    }
 }
 
 void ParseDBfile::checkAirspaceBlock() {
@@ -261,7 +309,7 @@ void ParseDBfile::checkAirspaceBlock() {
              imageXor(block, length, kAirspaceCheckSeed) == 0;
     }
     if (!ok) {
-        ReportError("Map data fails error-check", true);
+        ReportErrorAbout(airspaceLine_.line, airspaceLine_.text.c_str(), true, "Map data fails error-check");
         airspaceBytes_ = 0;
         return;
     }
@@ -274,7 +322,8 @@ void ParseDBfile::checkAirspaceBlock() {
     double dLon = (double(record(home)->longitude) - refLon) / 360000.0 * kKmPerDegree;
     double km = std::sqrt(dLat * dLat + dLon * dLon);
     if (km > kMaxHomeDistanceKm)
-        ReportErrorf(true, "Map \"home\" differs from NDB site Home by ~%.0f km (must be within 300km)", km);
+        ReportErrorAbout(airspaceLine_.line, airspaceLine_.text.c_str(), true,
+                         "Map \"home\" differs from NDB site Home by ~%.0f km (must be within 300km)", km);
 }
 
 int ParseDBfile::findPoint(const char* name) {
@@ -287,9 +336,11 @@ void ParseDBfile::checkHome() {
     if (header_.flags & HDR_HOME_UNKNOWN) return;
     int home = findPoint(header_.homeName);
     if (home < 0)
-        ReportErrorf(false, "The specified home point '%7.7s' was not defined", header_.homeName);
+        ReportErrorAbout(headerLine_.line, headerLine_.text.c_str(), false,
+                         "The specified home point '%7.7s' was not defined", header_.homeName);
     else if (!(record(home)->attributes & PT_LANDABLE))
-        ReportErrorf(false, "The home point '%7.7s' is not 'Landable'", header_.homeName);
+        ReportErrorAbout(homeLine_.line, homeLine_.text.c_str(), false, "The home point '%7.7s' is not 'Landable'",
+                         header_.homeName);
 }
 
 void ParseDBfile::sortPoints() {

@@ -12,6 +12,12 @@
 
 #include "navdata/pointrecord.h"
 
+// Header fields after Home that the compiler writes: how many points and
+// airspace bytes the file holds, so that the loader can tell a file that
+// ends early. Files written by hand may leave them off.
+inline constexpr char kPointsField[] = "Points";
+inline constexpr char kAirspaceBytesField[] = "Airspace bytes";
+
 class ParseException : public std::runtime_error {
 public:
     explicit ParseException(const std::string& message) : std::runtime_error(message) {}
@@ -29,6 +35,10 @@ public:
     // Stores an error with the current line number; returns whether to stop reading.
     virtual bool ReportError(const char* message, bool fatal);
     bool ReportErrorf(bool fatal, const char* fmt, ...) __attribute__((format(printf, 3, 4)));
+    // An error about another line than the current one (line 0 and no text:
+    // about the whole file).
+    bool ReportErrorAbout(int line, const char* lineText, bool fatal, const char* fmt, ...)
+        __attribute__((format(printf, 5, 6)));
 
     int errorCount() const { return errorCount_; }
     int fatalCount() const { return fatalCount_; }
@@ -46,7 +56,10 @@ protected:
     void close();
     // Reads the next logical line (comments and empty lines skipped,
     // continuations joined) into line_; false at the end of the file.
+    // A line ends at LF, CR LF or a lone CR.
     bool readLogicalLine();
+    // Whether the last line read had no line end (the file may be cut short).
+    bool endedWithoutLineEnd() const { return endedWithoutLineEnd_; }
     // Splits line_ into its entries (type first); returns the number of entries.
     int splitEntries();
 
@@ -63,9 +76,13 @@ private:
         int line;
         char text[kErrorTextSize];
     };
-    // One physical line into buf (without its end); false at the end of the file.
-    bool readPhysicalLine(char* buf, int& length, bool& tooLong);
+    // One physical line into buf (without its end); false at the end of the
+    // file. atEnd: the line was ended by the end of the file.
+    bool readPhysicalLine(char* buf, int& length, bool& tooLong, bool& atEnd);
 
+    bool endedWithoutLineEnd_ = false;
+    int quoteLine_ = -1;  // set by ReportErrorAbout for the next entry
+    const char* quoteText_ = nullptr;
     ErrorEntry errors_[kMaxErrors] = {};
     int errorCount_ = 0;
     int fatalCount_ = 0;
@@ -85,6 +102,8 @@ public:
     int pointCount() const { return pointCount_; }
     uint32_t airspaceByteCount() const { return airspaceBytes_; }
     int maxPoints() const { return maxPoints_; }
+    // Whether reading stopped because the points or the airspace did not fit the record area.
+    bool outOfRoom() const { return outOfRoom_; }
 
 private:
     void readVersion();
@@ -93,6 +112,7 @@ private:
     void readPoint();
     void readAirspace();
     void checkAirspaceBlock();
+    void checkCounts();
     void checkHome();
     void sortPoints();
     PointRecord* record(int i) { return reinterpret_cast<PointRecord*>(area_ + i * kPointRecordSize); }
@@ -104,7 +124,20 @@ private:
     int pointCount_ = 0;
     uint32_t airspaceBytes_ = 0;
     bool maxPointsReported_ = false;
+    bool outOfRoom_ = false;
     bool haveLine_ = false;  // line_ holds a record not yet handled
+    int announcedPoints_ = -1;          // from the header; -1 when it does not say
+    int64_t announcedAirspaceBytes_ = -1;
+    // Lines that later errors are about: the header, the home point's record, the first A record.
+    struct QuotedLine {
+        int line = 0;
+        std::string text;
+    };
+    QuotedLine headerLine_, homeLine_, airspaceLine_;
+    void remember(QuotedLine* at) {
+        at->line = physicalLine_;
+        at->text = lineAsRead_;
+    }
     std::unordered_map<std::string, int> nameCounts_;  // points read, by name key
     SiteHeader header_;
 };

@@ -36,10 +36,12 @@ bool ParseDBfile_base::ReportError(const char* message, bool fatal) {
         size_t length = std::min(std::strlen(message), size_t(kErrorTextSize - 1));
         copyPrintable(e.text, message, length);
         int left = int(kErrorTextSize - 1 - length);
-        if (left > 10) {
-            size_t lineChars = std::min(std::strlen(lineAsRead_), size_t(74 - length));
+        const char* quoted = quoteLine_ >= 0 ? quoteText_ : lineAsRead_;
+        if (quoteLine_ >= 0) e.line = quoteLine_;
+        if (left > 10 && quoted && *quoted) {
+            size_t lineChars = std::min(std::strlen(quoted), size_t(74 - length));
             std::strcat(e.text, ": ");
-            copyPrintable(e.text + length + 2, lineAsRead_, lineChars);
+            copyPrintable(e.text + length + 2, quoted, lineChars);
         }
     }
     if (fatal)
@@ -58,13 +60,34 @@ bool ParseDBfile_base::ReportErrorf(bool fatal, const char* fmt, ...) {
     return ReportError(message, fatal);
 }
 
+bool ParseDBfile_base::ReportErrorAbout(int line, const char* lineText, bool fatal, const char* fmt, ...) {
+    char message[256];
+    va_list args;
+    va_start(args, fmt);
+    std::vsnprintf(message, sizeof message, fmt, args);
+    va_end(args);
+    quoteLine_ = line;
+    quoteText_ = lineText;
+    bool stop = ReportError(message, fatal);
+    quoteLine_ = -1;
+    quoteText_ = nullptr;
+    return stop;
+}
+
 std::string ParseDBfile_base::ErrorReport() const {
     try {
         std::string report;
         char entry[100];
-        for (int i = 0; i < errorCount_ && report.size() < 315; ++i) {
-            std::snprintf(entry, sizeof entry, "Line %.4d: %.70s\n", errors_[i].line, errors_[i].text);
-            report += entry;
+        // Errors about the whole file first, then those of lines in the order met.
+        for (bool wholeFile : {true, false}) {
+            for (int i = 0; i < errorCount_ && report.size() < 315; ++i) {
+                if ((errors_[i].line == 0) != wholeFile) continue;
+                if (wholeFile)
+                    std::snprintf(entry, sizeof entry, "%.76s\n", errors_[i].text);
+                else
+                    std::snprintf(entry, sizeof entry, "Line %.4d: %.70s\n", errors_[i].line, errors_[i].text);
+                report += entry;
+            }
         }
         if (report.size() > 400) report.resize(400);
         return report;
@@ -78,6 +101,21 @@ void ParseDBfile_base::open(const char* fileName) {
     if (stat(fileName, &info) != 0 || !S_ISREG(info.st_mode) ||
         !(file_ = std::fopen(fileName, "r")))
         throw ParseException("Input file not found (unique 8-char name?)");
+    // A byte order mark: UTF-8 is skipped, UTF-16 refused. UTF-16 without a
+    // mark shows as zero bytes between the first characters.
+    unsigned char start[4] = {};
+    size_t n = std::fread(start, 1, sizeof start, file_);
+    bool utf16 = n >= 2 && ((start[0] == 0xFF && start[1] == 0xFE) || (start[0] == 0xFE && start[1] == 0xFF) ||
+                            (n == 4 && ((start[1] == 0 && start[3] == 0) || (start[0] == 0 && start[2] == 0))));
+    if (utf16) {
+        close();
+        throw ParseException("File is UTF-16 text: save it as UTF-8 or ANSI text");
+    }
+    bool bom = n >= 3 && start[0] == 0xEF && start[1] == 0xBB && start[2] == 0xBF;
+    if (std::fseek(file_, bom ? 3 : 0, SEEK_SET) != 0) {
+        close();
+        throw ParseException("Input file not found (unique 8-char name?)");
+    }
 }
 
 void ParseDBfile_base::close() {
@@ -85,15 +123,21 @@ void ParseDBfile_base::close() {
     file_ = nullptr;
 }
 
-bool ParseDBfile_base::readPhysicalLine(char* buf, int& length, bool& tooLong) {
+bool ParseDBfile_base::readPhysicalLine(char* buf, int& length, bool& tooLong, bool& atEnd) {
     length = 0;
     tooLong = false;
+    atEnd = false;
     bool any = false;
     int c;
     while ((c = std::fgetc(file_)) != EOF) {
         any = true;
         if (c == '\n') break;
-        if (c == '\r' || c == 16 || c == 26) continue;
+        if (c == '\r') {
+            int next = std::fgetc(file_);
+            if (next != '\n' && next != EOF) std::ungetc(next, file_);
+            break;
+        }
+        if (c == 16 || c == 26) continue;
         if (c == 0) c = 1;  // keeps the line a C string; reported as a bad character
         if (length < kLineBufferSize - 1) {
             buf[length++] = char(c);
@@ -103,7 +147,8 @@ bool ParseDBfile_base::readPhysicalLine(char* buf, int& length, bool& tooLong) {
         }
     }
     buf[length] = 0;
-    // A last line without its line feed still counts.
+    atEnd = c == EOF;
+    // A last line without its line end still counts.
     return any;
 }
 
@@ -115,14 +160,15 @@ bool ParseDBfile_base::readLogicalLine() {
     line_[0] = 0;
     for (;;) {
         int length = 0;
-        bool physicalTooLong = false;
-        if (!readPhysicalLine(physical, length, physicalTooLong)) {
+        bool physicalTooLong = false, atEnd = false;
+        if (!readPhysicalLine(physical, length, physicalTooLong, atEnd)) {
             if (!continuing) return false;
             break;  // a continuation at the end of the file ends the line
         }
         ++physicalLine_;
         while (length > 0 && isLineEndJunk(physical[length - 1])) physical[--length] = 0;
         if (!continuing && (length == 0 || physical[0] == '!')) continue;
+        endedWithoutLineEnd_ = atEnd;
         tooLong |= physicalTooLong;
         int room = kLineBufferSize - 1 - lineLength_;
         if (length > room) {

@@ -18,6 +18,9 @@ public:
     static constexpr int kMaxROMpointsSite2 = 900;
     static constexpr size_t kImageSizeSite1 = 65536;
     static constexpr size_t kImageSizeSite2 = 98304;
+    // The site a freshly started instrument makes current (the factory value of siteNumber).
+    static constexpr int kStartUpSite = 1;
+    static constexpr size_t imageSize(int siteNo) { return siteNo == 1 ? kImageSizeSite1 : kImageSizeSite2; }
     static constexpr int kHiddenWords = (kMaxROMpointsSite2 + 15) / 16;
 
     // Provides the image area of a site (allocated once, zero-filled) and

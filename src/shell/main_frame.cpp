@@ -258,7 +258,7 @@ void KV42Main::showHelpSearch() { help_->showSearch(); }
 
 void KV42Main::onLoadDatabaseMenu() {
     if (demoScriptRunning) return;
-    wxFileDialog dialog(this, "Load NDB KV42 Database File", wxGetCwd(), wxEmptyString, "NDB Files|*.ndb;*.ndb.txt",
+    wxFileDialog dialog(this, "Load NDB KV42 Database File", wxGetCwd(), wxEmptyString, "NDB Files|*.ndb;*.NDB;*.Ndb;*.ndb.txt;*.NDB.TXT;*.NDB.txt",
                         wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     if (dialog.ShowModal() != wxID_OK) return;
     loadDatabase(dialog.GetPath());

@@ -52,6 +52,11 @@ protected:
             if (s == m) return true;
         return false;
     }
+    static bool hasDetail(const SiteResult& r, const std::string& m) {
+        for (const auto& s : r.details)
+            if (s == m) return true;
+        return false;
+    }
 };
 
 TEST_F(NdbCompilerTest, PointsLoadWithTheirSourceValues) {
@@ -59,16 +64,16 @@ TEST_F(NdbCompilerTest, PointsLoadWithTheirSourceValues) {
     ASSERT_TRUE(r.ok) << r.error;
     ASSERT_EQ(load(r), "");
     ASSERT_EQ(SiteInfo::header()->pointCount, 3);
-    EXPECT_EQ(nameOf(homePoint()), "Aachen");  // the first airfield
-    EXPECT_EQ(r.homeShortName, "Aachen ");
+    EXPECT_EQ(nameOf(homePoint()), "EDKA");  // the first airfield, by its code
+    EXPECT_EQ(r.homeShortName, "EDKA   ");
     struct Expect {
         const char* name;
         uint8_t flags;
         int16_t elevation;
         const char* icao;
-    } expect[] = {{"Turnpoi", PT_TURNPOINT, 100, ""},
-                  {"Aachen", PT_AIRPORT | PT_LANDABLE | PT_TURNPOINT, 189, "EDKA"},
-                  {"Field S", PT_LANDABLE | PT_TURNPOINT, 1, ""}};
+    } expect[] = {{"TPN", PT_TURNPOINT, 100, ""},
+                  {"EDKA", PT_AIRPORT | PT_LANDABLE | PT_TURNPOINT, 189, "EDKA"},
+                  {"FS", PT_LANDABLE | PT_TURNPOINT, 1, ""}};
     for (int i = 0; i < 3; ++i) {
         const PointRecord* rec = SiteInfo::romRecord(i);
         const CupWaypoint& src = r.waypoints[size_t(i)];
@@ -196,8 +201,12 @@ TEST_F(NdbCompilerTest, SiteLimitsDropTheFarthest) {
     SiteResult r = compileSite(o);
     ASSERT_TRUE(r.ok) << r.error;
     EXPECT_EQ(r.keptPoints.size(), 600u);
-    EXPECT_TRUE(hasMessage(r, "dropped waypoint 'P609': site 1 holds at most 600 points"));
+    EXPECT_TRUE(hasDetail(r, "left out waypoint 'P609': site 1 (the site the instrument starts with) holds at most "
+                             "600 points"));
+    EXPECT_TRUE(hasMessage(r, "left out to fit site 1 (the site the instrument starts with): 10 waypoints farthest "
+                              "from the reference point (it holds at most 600 points; --site 2 holds 900)"));
     EXPECT_TRUE(hasMessage(r, "waypoints: 600 kept, 10 dropped"));
+    EXPECT_EQ(r.pointsLeftOut, 10);
     // 600 points leave 4870 bytes of site 1's area: enough for the three airspaces
     siteNumber.value = 1;
     SiteInfo::SetCurSite(1);
@@ -218,8 +227,9 @@ TEST_F(NdbCompilerTest, AirspaceThatDoesNotFitIsDropped) {
     o.airspaceText = std::string(kOpenAir) + big;
     SiteResult r = compileSite(o);
     ASSERT_TRUE(r.ok) << r.error;
-    EXPECT_TRUE(hasMessage(r, "dropped airspace 'Huge' (line 24): no room left in site 2"))
-        << ::testing::PrintToString(r.messages);
+    EXPECT_TRUE(hasDetail(r, "left out airspace 'Huge' (line 24): no room left in site 1"))
+        << ::testing::PrintToString(r.details);
+    EXPECT_EQ(r.airspacesLeftOut, 1);
     EXPECT_EQ(r.keptAirspaces, (std::vector<int>{0, 1, 2}));
     EXPECT_EQ(load(r), "");
 }
@@ -227,7 +237,8 @@ TEST_F(NdbCompilerTest, AirspaceThatDoesNotFitIsDropped) {
 TEST_F(NdbCompilerTest, Refusals) {
     SiteOptions o = options();
     o.home = "Nowhere";
-    EXPECT_EQ(compileSite(o).error, "home point 'Nowhere' is not among the waypoints");
+    EXPECT_EQ(compileSite(o).error,
+              "home point 'Nowhere' is not among the waypoints (full name, code or short name)");
     o = options();
     o.haveReference = true;
     o.reference = GeoPoint{54 * 360000, 6 * 360000};
@@ -243,7 +254,7 @@ TEST_F(NdbCompilerTest, Refusals) {
     SiteResult r = compileSite(o);
     ASSERT_TRUE(r.ok);
     EXPECT_TRUE(hasMessage(r, "warning: home point 'Turnpoint North' is not a landing place (the loader will say so)"));
-    EXPECT_NE(load(r).find("The home point 'Turnpoi' is not 'Landable'"), std::string::npos);
+    EXPECT_NE(load(r).find("The home point 'TPN    ' is not 'Landable'"), std::string::npos);
 }
 
 TEST_F(NdbCompilerTest, RadiusLeavesOutFarAirspace) {

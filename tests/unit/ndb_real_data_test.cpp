@@ -58,8 +58,9 @@ protected:
         InstrumentTest::SetUp();
         if (!fs::exists(kReal)) GTEST_SKIP() << "real data not found at " << kReal;
     }
-    SiteResult compile(const fs::path& cup, const fs::path& openAir = {}) {
+    SiteResult compile(const fs::path& cup, const fs::path& openAir = {}, int site = SiteInfo::kStartUpSite) {
         SiteOptions o;
+        o.site = site;
         o.waypointsText = readAll(cup);
         o.waypointsName = cup.filename().string();
         if (!openAir.empty()) {
@@ -69,9 +70,9 @@ protected:
         }
         return compileSite(o);
     }
-    // Loads into site 2; the report must not hold a fatal error.
+    // Loads into the site the file is for; the report must not hold a fatal error.
     void load(const SiteResult& r) {
-        SiteInfo::SetCurSite(2);
+        SiteInfo::SetCurSite(r.site);
         const char* report = LoadNDBfile(files.write("site.ndb", r.ndbText).c_str());
         ASSERT_TRUE(SiteInfo::siteValid()) << (report ? report : "");
         ASSERT_EQ(SiteInfo::header()->pointCount, r.keptPoints.size());
@@ -190,14 +191,23 @@ void checkOutlines(const SiteResult& r, const std::string& openAirText, int* pol
 }
 
 TEST_F(RealDataTest, GermanAirspaceAroundAachen) {
-    SiteResult r = compile(kReal / "cup/EC25_aachen_west-germany.cup", kReal / "openair/germany_2026-03_OA1.txt");
-    ASSERT_TRUE(r.ok) << r.error;
-    ASSERT_NO_FATAL_FAILURE(load(r));
-    EXPECT_GT(r.keptAirspaces.size(), 300u);
-    int polygons = 0, circles = 0;
-    checkOutlines(r, readAll(kReal / "openair/germany_2026-03_OA1.txt"), &polygons, &circles);
-    EXPECT_GT(polygons, 100);
-    EXPECT_GT(circles, 10);
+    struct Case {
+        int site;
+        size_t minKept;
+    } cases[] = {{1, 200}, {2, 300}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.site);
+        SiteResult r = compile(kReal / "cup/EC25_aachen_west-germany.cup", kReal / "openair/germany_2026-03_OA1.txt",
+                               c.site);
+        ASSERT_TRUE(r.ok) << r.error;
+        ASSERT_NO_FATAL_FAILURE(load(r));
+        EXPECT_GT(r.keptAirspaces.size(), c.minKept);
+        EXPECT_GT(r.airspacesLeftOut, 0);  // the whole country does not fit
+        int polygons = 0, circles = 0;
+        checkOutlines(r, readAll(kReal / "openair/germany_2026-03_OA1.txt"), &polygons, &circles);
+        EXPECT_GT(polygons, 100);
+        EXPECT_GT(circles, 10);
+    }
 }
 
 TEST_F(RealDataTest, OtherAirspaceFiles) {

@@ -45,6 +45,7 @@ TEST_F(SampleSiteTest, IsUpToDateWithItsSources) {
     o.airspaceText = readAll(kData + "eifel_airspace.txt");
     o.airspaceName = "eifel_airspace.txt";
     o.home = "Aachen Merzbrueck";
+    o.shortNames = ndbc::ShortNameSource::Name;
     o.description = "KV42 demonstration site: Aachen and Eifel";
     o.timezone = "1:00";
     o.magvar = "2";

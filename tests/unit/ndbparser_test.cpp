@@ -1,4 +1,6 @@
 #include <cstring>
+#include <fstream>
+#include <iterator>
 
 #include "core/navstruc.h"
 #include "navdata/ndbload.h"
@@ -206,8 +208,8 @@ TEST_F(NdbParserTest, LinesCommentsAndContinuations) {
         "P \"Home\",48:37:57N,009:25:51E,358 M,\\\n"
         "ALT,EDST,\"Hahnweide\"\n"
         "! a comment that is very long " + std::string(300, 'x') + "\n"
-        "P \"Other\",48:06.467N,008:45.783E,973 M,LT";  // no line feed at the end
-    EXPECT_EQ(load(content), "");
+        "P \"Other\",48:06.467N,008:45.783E,973 M,LT";  // no line feed at the end: loaded, with a warning
+    EXPECT_EQ(load(content), "Line 0009: File ends in the middle of a line (cut short?): P \"Other\",48:06.467N,0\n");
     EXPECT_EQ(SiteInfo::header()->pointCount, 2);
     EXPECT_EQ(std::string(SiteInfo::header()->description, 9), "Test site");
     EXPECT_EQ(rom(0)->attributes, PT_AIRPORT | PT_LANDABLE | PT_TURNPOINT);
@@ -246,7 +248,7 @@ TEST_F(NdbParserTest, ErrorTextsAreCut) {
 
 TEST_F(NdbParserTest, HomeChecks) {
     EXPECT_EQ(parse("V BRAMLONAV4\nH \"S\",Timezone u,Magvar u,Home \"Nope\"\n" + kTwoPoints),
-              "Line 0004: The specified home point 'Nope   ' was not defined: P \"Other\",48:06.46\n");
+              "Line 0002: The specified home point 'Nope   ' was not defined: H \"S\",Timezone u,M\n");
     EXPECT_EQ(parse("V BRAMLONAV4\nH \"S\",Timezone u,Magvar u,Home \"Other\"\n"
                     "P \"Home\",1:0:0N,1:0:0E,1 M,L\nP \"Other\",1:0:0N,1:0:0E,1 M,T\n"),
               "Line 0004: The home point 'Other  ' is not 'Landable': P \"Other\",1:0:0N,1:0:0E,1 \n");
@@ -277,9 +279,10 @@ TEST_F(NdbParserTest, AirspaceBlock) {
         std::string records;
         const char* report;
     } cases[] = {
-        {"check byte", airspaceRecords(broken), "Line 0006: Map data fails error-check: A 24,0,0,0,34\n"},
+        // Errors about the whole block quote its first line.
+        {"check byte", airspaceRecords(broken), "Line 0005: Map data fails error-check: A 173,222,0,0,"},
         {"far from home", airspaceRecords(emptyAirspaceBlock(lat + 4 * 360000, lon)),
-         "Line 0006: Map \"home\" differs from NDB site Home by ~378 km (must be within 300k"},
+         "Line 0005: Map \"home\" differs from NDB site Home by ~378 km (must be within 300k"},
         {"other record after A", "A 1,2\nP \"Z\",1:0:0N,1:0:0E\n",
          "Line 0006: Only 'A' airspace lines permitted here, line ignored: P \"Z\",1:0:0"},
         {"not a number", "A 1,x,3\n", "Line 0005: Invalid 'A' line: A 1,x,3"},
@@ -347,6 +350,135 @@ TEST_F(NdbParserTest, TooManyPointsForTheSite) {
     SiteInfo::SetCurSite(2);
     EXPECT_EQ(load(pointsFile(899)), "");
     EXPECT_EQ(SiteInfo::indexCount(), 901);
+}
+
+// A file too large for the current site names the site it needs, in the
+// first line of the report (the one line a failed command shows).
+TEST_F(NdbParserTest, TooLargeFileNamesTheSiteItNeeds) {
+    auto pointsFile = [&](int n) {
+        std::string content = kHeader;
+        for (int i = 0; i < n; ++i) content += "P \"P" + std::to_string(i) + "\",1:0:0N,1:0:0E,1 M,T\n";
+        return content + "P \"Home\",1:0:0N,1:0:0E,1 M,L\n";
+    };
+    struct Case {
+        int site;
+        int points;
+        const char* firstLine;
+    } cases[] = {
+        {1, 620, "File needs site 2: set siteNumber to 2, load again"},  // parsed, more than site 1 holds
+        {1, 700, "File needs site 2: set siteNumber to 2, load again"},  // more than site 1's area parses
+        {1, 1000, "File too large for a site"},
+        {2, 901, "File too large for a site"},
+        {1, 600, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.points);
+        siteNumber.value = c.site;
+        SiteInfo::SetCurSite(c.site);
+        ASSERT_EQ(load(kHeader + kTwoPoints), "");
+        std::string report = load(pointsFile(c.points - 1));
+        if (!c.firstLine) {
+            EXPECT_EQ(report, "");
+            continue;
+        }
+        EXPECT_EQ(report.substr(0, report.find('\n')), c.firstLine) << report;
+        EXPECT_LE(report.size(), 400u);
+        EXPECT_EQ(SiteInfo::header()->pointCount, 2);  // the previous site stays
+    }
+}
+
+TEST_F(NdbParserTest, LineEndsAndByteOrderMarks) {
+    const std::string file = kHeader + kTwoPoints + airspaceRecords(emptyAirspaceBlock(48 * 360000, 9 * 360000));
+    auto ends = [&](const std::string& end) {
+        std::string out;
+        for (char c : file) out += c == '\n' ? end : std::string(1, c);
+        return out;
+    };
+    struct Case {
+        const char* what;
+        std::string content;
+    } cases[] = {{"CR LF", ends("\r\n")},
+                 {"CR", ends("\r")},
+                 {"UTF-8 mark", "\xEF\xBB\xBF" + file},
+                 {"UTF-8 mark and CR", "\xEF\xBB\xBF" + ends("\r")}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ErasePointSite();
+        EXPECT_EQ(load(c.content), "");
+        ASSERT_TRUE(SiteInfo::siteValid());
+        EXPECT_EQ(indexNames(), (std::vector<std::string>{"Home", "Other"}));
+        EXPECT_NE(SiteInfo::airspaceBlock(), nullptr);
+    }
+    // A CR in the middle of a record ends it there.
+    std::string report = load(kHeader + "P \"Home\",48:37:57N,009:25:51E,\r358 M,ALT\nP \"Other\",1:0:0N,1:0:0E\n");
+    EXPECT_NE(report.find("Line 0004: Illegal point record: 358 M,ALT\n"), std::string::npos) << report;
+}
+
+TEST_F(NdbParserTest, UTF16IsRefusedInOneLine) {
+    ASSERT_EQ(load(kHeader + kTwoPoints), "");
+    std::string text = kHeader + kTwoPoints;
+    std::string le = "\xFF\xFE", be;
+    for (char c : text) {
+        le += std::string{c, '\0'};
+        be += std::string{'\0', c};
+    }
+    for (const std::string& content : {le, be}) {
+        EXPECT_EQ(load(content), "File is UTF-16 text: save it as UTF-8 or ANSI text");
+        EXPECT_EQ(indexNames(), (std::vector<std::string>{"Home", "Other"}));
+    }
+}
+
+// The compiler's files say how many points and airspace bytes they hold: one
+// cut short anywhere is refused, and the previous site stays.
+TEST_F(NdbParserTest, CompiledFileCutShortIsRefused) {
+    std::ifstream in(std::string(KV42_SOURCE_DIR) + "/data/EIFEL.NDB", std::ios::binary);
+    std::string site((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_NE(site.find(",Points 19,Airspace bytes 495\n"), std::string::npos);
+    ASSERT_EQ(load(site), "");
+    ASSERT_EQ(load(kHeader + kTwoPoints), "");
+    size_t firstPoint = site.find("\nP ") + 1, firstAirspace = site.find("\nA ") + 1;
+    struct Case {
+        const char* what;
+        size_t at;
+        const char* report;
+    } cases[] = {
+        {"after the header", firstPoint, "File ends early: 0 of 19 points, 0 of 495 airspace bytes\n"},
+        {"at byte 679", 679, nullptr},
+        {"before the airspace", firstAirspace, "File ends early: 19 of 19 points, 0 of 495 airspace bytes\n"},
+        {"in the airspace, at a line end", site.find('\n', firstAirspace + 200) + 1, nullptr},
+        {"in the airspace, inside a line", site.size() - 10, nullptr},
+    };
+    // Cut inside the fourth point record: four points read (the cut one with reset fields).
+    std::string head = site.substr(0, 679);
+    ASSERT_NE(head.find("\nP \"Koeln B\""), std::string::npos);
+    ASSERT_EQ(head.find("\nP ", head.find("\nP \"Koeln B\"") + 1), std::string::npos);
+    EXPECT_EQ(load(head).substr(0, 57), "File ends early: 4 of 19 points, 0 of 495 airspace bytes\n");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string report = load(site.substr(0, c.at));
+        if (c.report)
+            EXPECT_EQ(report, c.report);
+        else
+            EXPECT_EQ(report.substr(0, 17), "File ends early: ") << report;  // first, whatever else is wrong
+        EXPECT_NE(report.find("File ends early"), std::string::npos) << report;
+        EXPECT_EQ(indexNames(), (std::vector<std::string>{"Home", "Other"}));
+    }
+    EXPECT_EQ(parse(kHeader.substr(0, kHeader.size() - 1) + ",Points x,Airspace bytes 0\n" + kTwoPoints),
+              "Line 0002: invalid Points field: H \"Test site\",Timezone 1:00,Magvar 2.5,Home \"Hom\n");
+    EXPECT_EQ(parse(kHeader.substr(0, kHeader.size() - 1) + ",Points 1,Airspace bytes 0\n" + kTwoPoints),
+              "Line 0002: File holds 2 points, 0 airspace bytes; header says otherwise: H \"Test \n");
+}
+
+// Files written by hand carry no counts: a cut one loads as before, with a
+// warning when it ends inside a line.
+TEST_F(NdbParserTest, HandWrittenFileCutShortLoadsWithAWarning) {
+    std::string file = kHeader + kTwoPoints + "P \"Third\",1:0:0N,1:0:0E,1 M,T\n";
+    EXPECT_EQ(load(file.substr(0, file.size() - 4)),
+              "Line 0005: Invalid elevation (missing F/M ?): P \"Third\",1:0:0N,1:0:0E,1\n"
+              "Line 0005: File ends in the middle of a line (cut short?): P \"Third\",1:0:0N,1:0:0\n");
+    EXPECT_EQ(indexNames(), (std::vector<std::string>{"Home", "Other", "Third"}));
+    EXPECT_EQ(load(file.substr(0, file.find("P \"Third"))), "");  // at a line end: nothing to tell
+    EXPECT_EQ(indexNames(), (std::vector<std::string>{"Home", "Other"}));
 }
 
 TEST_F(NdbParserTest, LoadForgetsDeletionsOfThePreviousFile) {

@@ -1,5 +1,6 @@
 // kv42ndb: compiles a site for the instrument from a SeeYou CUP waypoint file
-// and an optional OpenAir airspace file into a navigation database text file.
+// and an optional OpenAir airspace file into a navigation database text file
+// sized for the site it is meant for (by default the start-up site).
 #include <sys/stat.h>
 
 #include <cmath>
@@ -10,7 +11,9 @@
 #include <sstream>
 #include <string>
 
+#include "core/file_replace.h"
 #include "navdata/compiler/site_compiler.h"
+#include "navdata/compiler/text_encoding.h"
 
 namespace {
 
@@ -19,9 +22,41 @@ constexpr off_t kMaxInputBytes = 32 * 1024 * 1024;
 const char kUsage[] =
     "usage: kv42ndb --waypoints FILE.cup [--airspace FILE.txt] [--home NAME]\n"
     "               [--description TEXT] [--reference LAT,LON] [--site 1|2]\n"
-    "               [--radius KM] [--box-margin KM] [--short-names name|code]\n"
-    "               [--timezone H:M] [--magvar DEGREES] [-v] -o SITE.ndb\n"
-    "  LAT,LON in decimal degrees (south and west negative) or as 50:49:23N,006:11:10E\n";
+    "               [--radius KM] [--box-margin KM] [--short-names auto|name|code]\n"
+    "               [--timezone H:M] [--magvar DEGREES] [-v] -o SITE.ndb\n";
+
+const char kOptions[] =
+    "\n"
+    "Compiles a site for the instrument from a SeeYou CUP waypoint file and an\n"
+    "optional OpenAir airspace file; load it with the L command.\n"
+    "\n"
+    "  --waypoints FILE.cup   the waypoints (CUP; UTF-8, code page 1252 or UTF-16)\n"
+    "  --airspace FILE.txt    the airspace (OpenAir)\n"
+    "  -o, --output SITE.ndb  the navigation database file to write; an earlier\n"
+    "                         file of that name is replaced only when all is written\n"
+    "  --home NAME            the home point, by full name, code or short name\n"
+    "                         (default: the first airfield, else the first landing place)\n"
+    "  --description TEXT     the site description (default: \"Site from FILE.cup\")\n"
+    "  --reference LAT,LON    the centre of the site's map (default: the home point);\n"
+    "                         decimal degrees (south and west negative) or 50:49:23N,006:11:10E\n"
+    "  --site 1|2             the site the file is for: site 1 (the site the instrument\n"
+    "                         starts with, the default) holds 600 points in 64 KB,\n"
+    "                         site 2 900 points in 96 KB; what does not fit is left out,\n"
+    "                         the farthest from the reference point first\n"
+    "  --radius KM            leave out airspace farther than this from the reference\n"
+    "                         point (default: no limit)\n"
+    "  --box-margin KM        widen each airspace's bounding box by this much, 0 to 100,\n"
+    "                         so the instrument checks it early enough (default 5)\n"
+    "  --short-names auto|name|code\n"
+    "                         the 7-character point names: auto (default) takes the\n"
+    "                         code column when it fits, else the name; name always the\n"
+    "                         name; code the code, cut where longer. A prefix that every\n"
+    "                         waypoint carries (a running number) is left off; names\n"
+    "                         are kept unique\n"
+    "  --timezone H:M         the site's time zone offset, or u for unknown (default)\n"
+    "  --magvar DEGREES       the magnetic variation, below 40, or u for unknown (default)\n"
+    "  -v, --verbose          also list each point and airspace kept or left out\n"
+    "  -h, --help             this text\n";
 
 bool readFile(const std::string& name, std::string* out, std::string* error) {
     struct stat info;
@@ -67,6 +102,14 @@ bool parseReference(const std::string& text, ndbc::GeoPoint* out) {
     return ndbc::parseOpenAirPoint(text.substr(0, comma) + " " + text.substr(comma + 1), out);
 }
 
+bool parseShortNameSource(const std::string& v, ndbc::ShortNameSource* out) {
+    if (v == "auto") *out = ndbc::ShortNameSource::Auto;
+    else if (v == "name") *out = ndbc::ShortNameSource::Name;
+    else if (v == "code") *out = ndbc::ShortNameSource::Code;
+    else return false;
+    return true;
+}
+
 int fail(const std::string& message) {
     std::fprintf(stderr, "kv42ndb: %s\n", message.c_str());
     return 1;
@@ -100,13 +143,14 @@ int main(int argc, char** argv) {
         else if (arg == "--radius") ok = value(&v) && parseNumber(v, &options.radiusKm) && options.radiusKm >= 0;
         else if (arg == "--box-margin")
             ok = value(&v) && parseNumber(v, &options.boxMarginKm) && options.boxMarginKm >= 0 && options.boxMarginKm <= 100;
-        else if (arg == "--short-names") ok = value(&v) && (v == "name" || v == "code") && ((options.shortNamesFromCode = v == "code"), true);
+        else if (arg == "--short-names") ok = value(&v) && parseShortNameSource(v, &options.shortNames);
         else if (arg == "-h" || arg == "--help") {
             std::fputs(kUsage, stdout);
+            std::fputs(kOptions, stdout);
             return 0;
         } else ok = false;
         if (!ok) {
-            std::fprintf(stderr, "kv42ndb: bad argument '%s'\n%s", arg.c_str(), kUsage);
+            std::fprintf(stderr, "kv42ndb: bad argument '%s'\n%s", ndbc::excerpt(arg).c_str(), kUsage);
             return 2;
         }
     }
@@ -127,17 +171,18 @@ int main(int argc, char** argv) {
     if (!result.ok) return fail(result.error);
     if (verbose) {
         for (const auto& kp : result.keptPoints)
-            std::printf("kept point '%s' from '%s'\n", kp.shortName.c_str(),
-                        result.waypoints[size_t(kp.source)].name.c_str());
+            std::printf("kept point '%s' from '%s'\n", std::string(ndbc::trimBlanks(kp.shortName)).c_str(),
+                        ndbc::excerpt(result.waypoints[size_t(kp.source)].name).c_str());
         for (int a : result.keptAirspaces)
-            std::printf("kept airspace '%s' (line %d)\n", result.airspaces[size_t(a)].name.c_str(),
+            std::printf("kept airspace '%s' (line %d)\n", ndbc::excerpt(result.airspaces[size_t(a)].name).c_str(),
                         result.airspaces[size_t(a)].line);
+        for (const std::string& d : result.details) std::printf("%s\n", d.c_str());
     }
-    std::ofstream out(output, std::ios::binary | std::ios::trunc);
-    out << result.ndbText;
-    out.close();
-    if (!out) return fail("cannot write " + output);
-    std::printf("wrote %s: home '%s', reference %.5f,%.5f\n", output.c_str(), result.homeShortName.c_str(),
-                result.reference.lat / 360000.0, result.reference.lon / 360000.0);
+    if (!replaceFile(output, result.ndbText, &error)) return fail(error);
+    std::printf("wrote %s for site %d%s: %zu points, %zu airspaces; home '%s', reference %.5f,%.5f\n",
+                output.c_str(), result.site, result.site == SiteInfo::kStartUpSite ? " (the start-up site)" : "",
+                result.keptPoints.size(), result.keptAirspaces.size(),
+                std::string(ndbc::trimBlanks(result.homeShortName)).c_str(), result.reference.lat / 360000.0,
+                result.reference.lon / 360000.0);
     return 0;
 }

@@ -170,6 +170,10 @@ private:
 // a conic stays within the tolerance, else polylines.
 bool addArc(OutlineBuilder& out, const EncodeOptions& opt, GeoPoint centre, double radius, double a, double b,
             bool clockwise, GeoPoint start, GeoPoint end, bool fullCircle) {
+    // Bearings far from 0..360 would stall the stepping below.
+    if (!std::isfinite(a) || !std::isfinite(b)) return false;
+    a = normaliseDegrees(a);
+    b = normaliseDegrees(b);
     double span = clockwise ? normaliseDegrees(b - a) : normaliseDegrees(a - b);
     if (fullCircle) span = 360.0;
     if (span < 1e-9) return out.point(start) && out.point(end);
@@ -218,7 +222,12 @@ GeoPoint destination(GeoPoint centre, double bearingDeg, double metres) {
 }
 
 bool mapPointOf(GeoPoint pos, GeoPoint reference, MapPoint* out) {
-    FlatXY f = latLonToFlat(LatLon{pos.lat, pos.lon}, LatLon{reference.lat, reference.lon});
+    // Longitudes count the short way round from the reference, across 180 degrees.
+    constexpr int32_t kHalfTurn = 180 * 360000, kFullTurn = 360 * 360000;
+    int32_t lon = pos.lon;
+    if (int64_t(lon) - reference.lon > kHalfTurn) lon -= kFullTurn;
+    if (int64_t(lon) - reference.lon < -kHalfTurn) lon += kFullTurn;
+    FlatXY f = latLonToFlat(LatLon{pos.lat, lon}, LatLon{reference.lat, reference.lon});
     if (f.x == BIG_AMNT || f.y == BIG_AMNT) return false;
     int32_t x = (f.x + 2048) >> 12, y = (f.y + 2048) >> 12;
     if (x < -32768 || x > 32767 || y < -32768 || y > 32767) return false;

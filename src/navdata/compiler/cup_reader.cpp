@@ -17,6 +17,13 @@ std::string lower(std::string_view s) {
     return out;
 }
 
+// What a site can store: latitudes up to 89, longitudes up to 179 degrees
+// and 59.99999 minutes (1/100 arc-second).
+constexpr int32_t kLatitudeLimit = 90 * 360000;
+constexpr int32_t kLongitudeLimit = 180 * 360000;
+constexpr double kMostElevationMetres = 9000;
+constexpr double kMostStyle = 99;
+
 const std::vector<std::string> kDefaultColumns = {"name", "code", "country", "lat", "lon", "elev",
                                                   "style", "rwdir", "rwlen", "freq", "desc"};
 
@@ -108,9 +115,12 @@ std::vector<std::string> splitCsvLine(std::string_view line) {
     return fields;
 }
 
-std::vector<CupWaypoint> readCup(std::string_view text, std::vector<std::string>& warnings) {
+std::vector<CupWaypoint> readCup(std::string_view bytes, std::vector<std::string>& warnings) {
     std::vector<CupWaypoint> points;
-    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+    std::string note;
+    const std::string plain = plainText(bytes, &note);
+    if (!note.empty()) warnings.push_back(note);
+    std::string_view text = plain;
     std::map<std::string, size_t> columns;
     for (size_t i = 0; i < kDefaultColumns.size(); ++i) columns[kDefaultColumns[i]] = i;
     bool firstLine = true;
@@ -141,30 +151,38 @@ std::vector<CupWaypoint> readCup(std::string_view text, std::vector<std::string>
         wp.name = field("name");
         wp.code = field("code");
         wp.country = field("country");
+        const std::string at = "line " + std::to_string(lineNumber) + ": ";
         if (!parseCupCoordinate(field("lat"), true, &wp.lat) ||
             !parseCupCoordinate(field("lon"), false, &wp.lon)) {
-            warnings.push_back("line " + std::to_string(lineNumber) + ": bad latitude or longitude, waypoint '" +
-                               wp.name + "' skipped");
+            warnings.push_back(at + "bad latitude or longitude, waypoint '" + excerpt(wp.name) + "' skipped");
+            continue;
+        }
+        if (std::abs(wp.lat) >= kLatitudeLimit || std::abs(wp.lon) >= kLongitudeLimit) {
+            warnings.push_back(at + "a site holds latitudes below 90 and longitudes below 180 degrees, waypoint '" +
+                               excerpt(wp.name) + "' skipped");
             continue;
         }
         std::string elevation = field("elev");
         if (!trimBlanks(elevation).empty()) {
             wp.hasElevation = parseElevation(elevation, &wp.elevationMetres);
-            if (!wp.hasElevation || std::fabs(wp.elevationMetres) > 9000) {
+            if (!wp.hasElevation || std::fabs(wp.elevationMetres) > kMostElevationMetres) {
                 wp.hasElevation = false;
-                warnings.push_back("line " + std::to_string(lineNumber) + ": bad elevation '" + elevation +
-                                   "', taken as unknown");
+                warnings.push_back(at + "bad elevation '" + excerpt(elevation) + "', taken as unknown");
             }
         }
-        double style = 0;
         // Styles are small numbers; anything else is taken as unknown (0).
-        if (parseNumber(field("style"), &style) && style >= 0 && style <= 99) wp.style = int(style);
+        std::string styleText = field("style");
+        double style = 0;
+        if (parseNumber(styleText, &style) && style >= 0 && style <= kMostStyle && style == std::floor(style))
+            wp.style = int(style);
+        else if (!trimBlanks(styleText).empty())
+            warnings.push_back(at + "unknown style '" + excerpt(styleText) + "', taken as a turnpoint");
         wp.runwayDirection = field("rwdir");
         wp.runwayLength = field("rwlen");
         wp.frequency = field("freq");
         wp.description = field("desc");
         if (trimBlanks(wp.name).empty() && trimBlanks(wp.code).empty()) {
-            warnings.push_back("line " + std::to_string(lineNumber) + ": waypoint without a name skipped");
+            warnings.push_back(at + "waypoint without a name skipped");
             continue;
         }
         points.push_back(std::move(wp));

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <cstdio>
 #include <cstring>
 
 #include "navdata/airspace_block.h"
@@ -12,6 +13,7 @@ namespace ndbc {
 namespace {
 
 constexpr double kMetresPerNauticalMile = 1852.0;
+constexpr double kMostRadiusNm = 500;  // arcs and circles
 
 std::string upper(std::string_view s) {
     std::string out(s);
@@ -71,8 +73,21 @@ struct ReaderState {
     bool haveCentre = false;
     bool clockwise = true;
     int line = 0;
+    bool trailingTextNoted = false;
 
     void warn(const std::string& text) { warnings.push_back("line " + std::to_string(line) + ": " + text); }
+    std::string named(const OpenAirSpace* a) const { return "airspace '" + excerpt(a->name) + "'"; }
+    // A coordinate of a record; text after it (a label, as in the format's
+    // own sample) is ignored and said once per file.
+    bool point(std::string_view text, GeoPoint* out) {
+        std::string_view trailing;
+        if (!parseOpenAirPoint(text, out, &trailing)) return false;
+        if (!trailing.empty() && !trailingTextNoted) {
+            trailingTextNoted = true;
+            warn("text after a coordinate ignored: '" + excerpt(trailing) + "' (said once)");
+        }
+        return true;
+    }
     OpenAirSpace* current() { return spaces.empty() ? nullptr : &spaces.back(); }
     // The airspace a boundary record belongs to; nullptr (with a warning) before any AC.
     OpenAirSpace* boundaryOwner() {
@@ -82,7 +97,7 @@ struct ReaderState {
     }
     bool needCentre(OpenAirSpace* a) {
         if (haveCentre) return true;
-        warn("arc or circle without a centre (V X=), airspace '" + a->name + "' left out");
+        warn("arc or circle without a centre (V X=), " + named(a) + " left out");
         a->usable = false;
         return false;
     }
@@ -98,8 +113,10 @@ void readArcOrCircle(ReaderState& st, char kind, std::string_view args) {
         Scanner sc{args};
         sc.skipBlanks();
         double nm = 0;
-        if (!sc.number(&nm) || nm <= 0 || nm > 500) {
-            st.warn("bad circle radius, airspace '" + a->name + "' left out");
+        bool ok = sc.number(&nm);
+        sc.skipBlanks();
+        if (!ok || sc.i != args.size() || nm <= 0 || nm > kMostRadiusNm) {
+            st.warn("bad circle radius, " + st.named(a) + " left out");
             a->usable = false;
             return;
         }
@@ -119,21 +136,31 @@ void readArcOrCircle(ReaderState& st, char kind, std::string_view args) {
             sc.skipBlanks();
             if (k < 2) ok = ok && sc.i < args.size() && args[sc.i++] == ',';
         }
-        if (!ok || v[0] <= 0 || v[0] > 500) {
-            st.warn("bad DA record, airspace '" + a->name + "' left out");
+        ok = ok && sc.i == args.size();
+        if (!ok || v[0] <= 0 || v[0] > kMostRadiusNm) {
+            st.warn("bad DA record, " + st.named(a) + " left out");
             a->usable = false;
             return;
         }
         if (!st.needCentre(a)) return;
+        for (int k = 1; k <= 2; ++k) {
+            if (v[k] >= -360 && v[k] <= 360) continue;
+            double normal = std::fmod(v[k], 360.0);
+            if (normal < 0) normal += 360.0;
+            char text[80];
+            std::snprintf(text, sizeof text, "DA bearing %.6g is not within -360..360, taken as %.6g", v[k], normal);
+            st.warn(text);
+            v[k] = normal;
+        }
         part.kind = OutlinePart::Arc;
         part.radiusMetres = v[0] * kMetresPerNauticalMile;
         part.startBearing = v[1];
         part.endBearing = v[2];
     } else {
         size_t comma = args.find(',');
-        if (comma == std::string_view::npos || !parseOpenAirPoint(args.substr(0, comma), &part.start) ||
-            !parseOpenAirPoint(args.substr(comma + 1), &part.end)) {
-            st.warn("bad DB record, airspace '" + a->name + "' left out");
+        if (comma == std::string_view::npos || !st.point(args.substr(0, comma), &part.start) ||
+            !st.point(args.substr(comma + 1), &part.end)) {
+            st.warn("bad DB record, " + st.named(a) + " left out");
             a->usable = false;
             return;
         }
@@ -153,7 +180,7 @@ void readVariable(ReaderState& st, std::string_view args) {
     char name = char(std::toupper(static_cast<unsigned char>(args[0])));
     std::string_view value = trimBlanks(args.substr(2));
     if (name == 'X') {
-        if (parseOpenAirPoint(value, &st.centre))
+        if (st.point(value, &st.centre))
             st.haveCentre = true;
         else
             st.warn("bad centre in V X=, ignored");
@@ -167,13 +194,15 @@ void readVariable(ReaderState& st, std::string_view args) {
 
 }  // namespace
 
-bool parseOpenAirPoint(std::string_view text, GeoPoint* out) {
+bool parseOpenAirPoint(std::string_view text, GeoPoint* out, std::string_view* trailing) {
     Scanner sc{text};
     GeoPoint p;
     if (!parseAngle(sc, true, &p.lat)) return false;
     if (!parseAngle(sc, false, &p.lon)) return false;
     sc.skipBlanks();
-    if (sc.i != text.size()) return false;
+    std::string_view rest = trimBlanks(text.substr(sc.i));
+    if (!rest.empty() && !trailing) return false;
+    if (trailing) *trailing = rest;
     *out = p;
     return true;
 }
@@ -241,10 +270,13 @@ int airspaceTypeOf(std::string_view word) {
     return 0;
 }
 
-std::vector<OpenAirSpace> readOpenAir(std::string_view text, std::vector<std::string>& warnings) {
+std::vector<OpenAirSpace> readOpenAir(std::string_view bytes, std::vector<std::string>& warnings) {
     std::vector<OpenAirSpace> spaces;
     ReaderState st{spaces, warnings};
-    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+    std::string note;
+    const std::string plain = plainText(bytes, &note);
+    if (!note.empty()) warnings.push_back(note);
+    std::string_view text = plain;
     while (!text.empty()) {
         size_t end = text.find('\n');
         std::string_view line = text.substr(0, end);
@@ -275,15 +307,15 @@ std::vector<OpenAirSpace> readOpenAir(std::string_view text, std::vector<std::st
                 bool floor = record == "AL";
                 (floor ? a->floorText : a->ceilingText) = std::string(args);
                 if (!parseAltitudeLimit(args, floor ? a->floor : a->ceiling))
-                    st.warn("altitude limit '" + std::string(args) + "' not understood, stored as unknown");
+                    st.warn("altitude limit '" + excerpt(args) + "' not understood, stored as unknown");
             }
         } else if (record == "V") {
             readVariable(st, args);
         } else if (record == "DP") {
             if (!(a = st.boundaryOwner())) continue;
             OutlinePart part;
-            if (!parseOpenAirPoint(args, &part.point)) {
-                st.warn("bad DP record, airspace '" + a->name + "' left out");
+            if (!st.point(args, &part.point)) {
+                st.warn("bad DP record, " + st.named(a) + " left out");
                 a->usable = false;
                 continue;
             }
@@ -292,13 +324,13 @@ std::vector<OpenAirSpace> readOpenAir(std::string_view text, std::vector<std::st
             readArcOrCircle(st, record[1], args);
         } else if (record == "DY") {
             if (!(a = st.boundaryOwner())) continue;
-            st.warn("airways (DY) are not supported, airspace '" + a->name + "' left out");
+            st.warn("airways (DY) are not supported, " + st.named(a) + " left out");
             a->usable = false;
         } else if (record == "AT" || record == "AF" || record == "AG" || record == "AA" || record == "AI" ||
                    record == "SP" || record == "SB") {
             // labels, radio, activation times and drawing styles mean nothing to the instrument
         } else {
-            st.warn("unknown record '" + record + "' ignored");
+            st.warn("unknown record '" + excerpt(record) + "' ignored");
         }
     }
     return spaces;

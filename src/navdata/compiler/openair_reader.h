@@ -42,8 +42,9 @@ struct OpenAirSpace {
 
 std::vector<OpenAirSpace> readOpenAir(std::string_view text, std::vector<std::string>& warnings);
 
-// "50:49:23 N 006:11:10 E", "50:49.383N 6:11.167E" and the like.
-bool parseOpenAirPoint(std::string_view text, GeoPoint* out);
+// "50:49:23 N 006:11:10 E", "50:49.383N 6:11.167E" and the like. Text after
+// the coordinate is refused, or handed back in trailing when it is given.
+bool parseOpenAirPoint(std::string_view text, GeoPoint* out, std::string_view* trailing = nullptr);
 // Altitude limit text to the 4 bytes of the airspace block; false when unknown.
 bool parseAltitudeLimit(std::string_view text, uint8_t out[4]);
 // The 7-bit airspace type of a class (AC) or type word (AY); 0 when unknown.

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <numeric>
-#include <unordered_set>
+#include <set>
 
 #include "navdata/compiler/airspace_encoder.h"
 #include "navdata/compiler/text_encoding.h"
 #include "navdata/ndbfields.h"
+#include "navdata/ndbparser.h"
 #include "navdata/pointdb.h"
 #include "navdata/pointnames.h"
 
@@ -60,7 +62,8 @@ double loaderDistanceKm(GeoPoint a, GeoPoint b) {
 double roughDistanceKm(GeoPoint a, GeoPoint b) {
     double meanLat = (double(a.lat) + b.lat) / 2 / 360000.0 * M_PI / 180.0;
     double dLat = (double(a.lat) - b.lat) / 360000.0 * kKmPerDegree;
-    double dLon = (double(a.lon) - b.lon) / 360000.0 * kKmPerDegree * std::cos(meanLat);
+    double dLonDeg = std::remainder((double(a.lon) - b.lon) / 360000.0, 360.0);  // the short way round
+    double dLon = dLonDeg * kKmPerDegree * std::cos(meanLat);
     return std::hypot(dLat, dLon);
 }
 
@@ -105,7 +108,40 @@ std::string descriptionOf(const CupWaypoint& wp) {
     return text;
 }
 
-int findHome(const std::vector<CupWaypoint>& wps, const std::string& wanted) {
+// The home point: by full name, code or short name; without a wish the first
+// airfield, else the first landing place, else the first waypoint.
+// A text as the loader stores it: its character table applied, blank padded.
+// A character the loader would refuse is kept, so that it shows as a difference.
+void storedText(const std::string& text, char* out, size_t width) {
+    std::memset(out, ' ', width);
+    for (size_t i = 0; i < text.size() && i < width; ++i) {
+        uint8_t mapped = ndbfield::mapTextChar(uint8_t(text[i]));
+        out[i] = char(mapped ? mapped : uint8_t(text[i]));
+    }
+}
+
+// The elevation field written for a waypoint: whole metres, sea level as 1 m.
+long elevationMetresOf(const CupWaypoint& wp) {
+    long metres = std::lround(wp.elevationMetres);
+    return metres == 0 ? 1 : metres;
+}
+
+PointRecord recordOf(const CupWaypoint& wp, const std::string& shortName) {
+    PointRecord rec;
+    std::memset(&rec, 0, sizeof rec);
+    rec.attributes = flagsOf(wp);
+    storedText(trimmed(shortName), rec.shortName, kShortNameLength);
+    rec.latitude = wp.lat;
+    rec.longitude = wp.lon;
+    rec.elevation = int16_t(wp.hasElevation ? elevationMetresOf(wp) : 0);
+    storedText(descriptionOf(wp), rec.description, kDescriptionLength);
+    std::string icao = icaoOf(wp);
+    std::memcpy(rec.icao, icao.data(), std::min(icao.size(), sizeof rec.icao));
+    return rec;
+}
+
+int findHome(const std::vector<CupWaypoint>& wps, const std::vector<std::string>& shortNames,
+             const std::string& wanted) {
     if (wanted.empty()) {
         for (size_t i = 0; i < wps.size(); ++i)
             if (isAirfieldStyle(wps[i].style)) return int(i);
@@ -115,32 +151,57 @@ int findHome(const std::vector<CupWaypoint>& wps, const std::string& wanted) {
     }
     for (size_t i = 0; i < wps.size(); ++i)
         if (sameText(wps[i].name, wanted) || sameText(wps[i].code, wanted)) return int(i);
+    for (size_t i = 0; i < wps.size(); ++i)
+        if (sameText(shortNames[i], wanted) || sameText(shortNames[i], toDatabaseText(wanted))) return int(i);
     return -1;
 }
 
-}  // namespace
-
-std::vector<std::string> makeShortNames(const std::vector<std::string>& names) {
-    std::vector<std::string> result;
-    std::unordered_set<std::string> taken;  // name keys: equal keys are equal names
-    auto nameTaken = [&](const std::string& name) { return taken.count(pointNameKey(name.c_str(), kShortNameLength)) > 0; };
-    for (size_t i = 0; i < names.size(); ++i) {
-        std::string base = trimmed(toDatabaseText(names[i]));
-        if (base.empty()) base = "WP" + std::to_string(i + 1);
-        std::string candidate = padded(base.substr(0, kShortNameLength), kShortNameLength);
-        for (int k = 2; nameTaken(candidate); ++k) {
-            std::string suffix = std::to_string(k);
-            candidate = padded(trimmed(base.substr(0, kShortNameLength - suffix.size())) + suffix, kShortNameLength);
-        }
-        taken.insert(pointNameKey(candidate.c_str(), kShortNameLength));
-        result.push_back(candidate);
-    }
-    return result;
+std::string siteText(int site) {
+    return "site " + std::to_string(site) +
+           (site == SiteInfo::kStartUpSite ? " (the site the instrument starts with)" : "");
 }
+
+// The airspaces chosen, nearest first, while the block fits into the room
+// the points leave and every element offset fits into 16 bits.
+class AirspaceSelection {
+public:
+    AirspaceSelection(const std::vector<EncodedAirspace>& encoded, size_t room) : encoded_(encoded), room_(room) {}
+
+    bool tryAdd(size_t idx) {
+        const EncodedAirspace& a = encoded_[idx];
+        if (blockSize_ + a.size() > room_ || chosen_.size() >= kMaxAirspaces) return false;
+        // The largest element offset is that of the last airspace in block order.
+        size_t elements = elementBytes_ + a.elements.size();
+        size_t last = chosen_.empty() ? idx : std::max(*chosen_.rbegin(), idx);
+        if (elements - encoded_[last].elements.size() > kMaxElementOffset) return false;
+        chosen_.insert(idx);
+        blockSize_ += a.size();
+        elementBytes_ = elements;
+        return true;
+    }
+    // In file order.
+    std::vector<const EncodedAirspace*> list() const {
+        std::vector<const EncodedAirspace*> out;
+        for (size_t i : chosen_) out.push_back(&encoded_[i]);
+        return out;
+    }
+
+private:
+    static constexpr size_t kMaxAirspaces = 0xFFFF;
+    static constexpr size_t kMaxElementOffset = 0xFFFF;
+    const std::vector<EncodedAirspace>& encoded_;
+    size_t room_;
+    std::set<size_t> chosen_;
+    size_t blockSize_ = kAirspaceHeaderSize + 1;  // header and check byte
+    size_t elementBytes_ = 0;
+};
+
+}  // namespace
 
 SiteResult compileSite(const SiteOptions& o) {
     SiteResult r;
     auto note = [&](const std::string& m) { r.messages.push_back(m); };
+    auto detail = [&](const std::string& m) { r.details.push_back(m); };
     std::vector<std::string> warnings;
     r.waypoints = readCup(o.waypointsText, warnings);
     for (const std::string& w : warnings) note(o.waypointsName + ": " + w);
@@ -148,18 +209,20 @@ SiteResult compileSite(const SiteOptions& o) {
         r.error = "the site must be 1 or 2";
         return r;
     }
+    r.site = o.site;
     if (r.waypoints.size() < 2) {
         r.error = "a site needs at least 2 waypoints, " + o.waypointsName + " has " + std::to_string(r.waypoints.size());
         return r;
     }
-    int home = findHome(r.waypoints, o.home);
+    const std::vector<std::string> allShortNames = shortNamesOf(r.waypoints, o.shortNames);
+    int home = findHome(r.waypoints, allShortNames, o.home);
     if (home < 0) {
-        r.error = "home point '" + o.home + "' is not among the waypoints";
+        r.error = "home point '" + excerpt(o.home) + "' is not among the waypoints (full name, code or short name)";
         return r;
     }
     const CupWaypoint& homeWp = r.waypoints[size_t(home)];
     if (!(flagsOf(homeWp) & PT_LANDABLE))
-        note("warning: home point '" + homeWp.name + "' is not a landing place (the loader will say so)");
+        note("warning: home point '" + excerpt(homeWp.name) + "' is not a landing place (the loader will say so)");
     GeoPoint homePos{homeWp.lat, homeWp.lon};
     r.reference = o.haveReference ? o.reference : homePos;
     int minutes = 0;
@@ -184,34 +247,29 @@ SiteResult compileSite(const SiteOptions& o) {
     });
     std::vector<bool> keep(r.waypoints.size(), false);
     for (size_t i = 0; i < order.size(); ++i) {
-        if (int(i) < most)
+        if (int(i) < most) {
             keep[size_t(order[i])] = true;
-        else
-            note("dropped waypoint '" + r.waypoints[size_t(order[i])].name + "': site " + std::to_string(o.site) +
-                 " holds at most " + std::to_string(most) + " points");
+        } else {
+            ++r.pointsLeftOut;
+            detail("left out waypoint '" + excerpt(r.waypoints[size_t(order[i])].name) + "': " + siteText(o.site) +
+                   " holds at most " + std::to_string(most) + " points");
+        }
     }
-    std::vector<std::string> sourceNames;
+    int fromCode = 0;
     for (size_t i = 0; i < r.waypoints.size(); ++i) {
         if (!keep[i]) continue;
-        const CupWaypoint& wp = r.waypoints[i];
-        sourceNames.push_back(o.shortNamesFromCode && !trimmed(wp.code).empty() ? wp.code : wp.name);
-        r.keptPoints.push_back({int(i), ""});
+        r.keptPoints.push_back({int(i), allShortNames[i]});
+        if (int(i) == home) r.homeShortName = allShortNames[i];
+        std::string code = trimmed(toDatabaseText(trimmed(r.waypoints[i].code)));
+        fromCode += !code.empty() && code.find(trimmed(allShortNames[i])) != std::string::npos;
     }
-    std::vector<std::string> shortNames = makeShortNames(sourceNames);
-    int cut = 0, renamed = 0;
-    for (size_t k = 0; k < r.keptPoints.size(); ++k) {
-        r.keptPoints[k].shortName = shortNames[k];
-        if (r.keptPoints[k].source == home) r.homeShortName = shortNames[k];
-        std::string full = trimmed(toDatabaseText(sourceNames[k]));
-        std::string shortName = trimmed(shortNames[k]);
-        if (full.compare(0, shortName.size(), shortName) != 0)
-            ++renamed;
-        else if (full.size() > shortName.size())
-            ++cut;
-    }
-    if (cut || renamed)
-        note("short names: " + std::to_string(cut) + " cut to 7 characters, " + std::to_string(renamed) +
-             " changed to be unique (-v lists them)");
+    note("short names: " + std::to_string(fromCode) + " from the code column, " +
+         std::to_string(r.keptPoints.size() - size_t(fromCode)) + " from the name (-v lists them)");
+    if (r.pointsLeftOut)
+        note("left out to fit " + siteText(o.site) + ": " + std::to_string(r.pointsLeftOut) +
+             " waypoints farthest from the reference point (it holds at most " + std::to_string(most) +
+             " points" + (o.site == 1 ? "; --site 2 holds " + std::to_string(SiteInfo::maxROMpoints(2)) : "") +
+             ")");
     note("waypoints: " + std::to_string(r.keptPoints.size()) + " kept, " +
          std::to_string(r.waypoints.size() - r.keptPoints.size()) + " dropped");
 
@@ -233,7 +291,7 @@ SiteResult compileSite(const SiteOptions& o) {
         std::vector<EncodedAirspace> encoded;
         for (size_t i = 0; i < r.airspaces.size(); ++i) {
             const OpenAirSpace& a = r.airspaces[i];
-            std::string label = "airspace '" + a.name + "' (line " + std::to_string(a.line) + ")";
+            std::string label = "airspace '" + excerpt(a.name) + "' (line " + std::to_string(a.line) + ")";
             if (!a.usable) continue;  // the reader said why
             EncodedAirspace e;
             std::string reason;
@@ -248,30 +306,21 @@ SiteResult compileSite(const SiteOptions& o) {
             e.source = int(i);
             encoded.push_back(std::move(e));
         }
-        size_t recordArea = (o.site == 1 ? SiteInfo::kImageSizeSite1 : SiteInfo::kImageSizeSite2) - kSiteHeaderSize;
+        size_t recordArea = SiteInfo::imageSize(o.site) - kSiteHeaderSize;
         size_t budget = recordArea - r.keptPoints.size() * kPointRecordSize;
         std::vector<size_t> byDistance(encoded.size());
         std::iota(byDistance.begin(), byDistance.end(), size_t(0));
         std::stable_sort(byDistance.begin(), byDistance.end(),
                          [&](size_t a, size_t b) { return encoded[a].distanceKm < encoded[b].distanceKm; });
-        std::vector<bool> chosen(encoded.size(), false);
-        std::vector<const EncodedAirspace*> list;
-        auto listInFileOrder = [&]() {
-            list.clear();
-            for (size_t i = 0; i < encoded.size(); ++i)
-                if (chosen[i]) list.push_back(&encoded[i]);
-        };
+        AirspaceSelection selection(encoded, budget);
         for (size_t idx : byDistance) {
-            chosen[idx] = true;
-            listInFileOrder();
-            if (airspaceBlockSize(list) > budget || !elementOffsetsFit(list)) {
-                chosen[idx] = false;
-                note("dropped airspace '" + encoded[idx].name + "' (line " +
-                     std::to_string(r.airspaces[size_t(encoded[idx].source)].line) + "): no room left in site " +
-                     std::to_string(o.site));
-            }
+            if (selection.tryAdd(idx)) continue;
+            ++r.airspacesLeftOut;
+            detail("left out airspace '" + excerpt(encoded[idx].name) + "' (line " +
+                   std::to_string(r.airspaces[size_t(encoded[idx].source)].line) + "): no room left in site " +
+                   std::to_string(o.site));
         }
-        listInFileOrder();
+        std::vector<const EncodedAirspace*> list = selection.list();
         int longNames = 0;
         for (const EncodedAirspace* e : list) {
             r.keptAirspaces.push_back(e->source);
@@ -279,9 +328,14 @@ SiteResult compileSite(const SiteOptions& o) {
         }
         if (longNames) note("airspace names: " + std::to_string(longNames) + " cut to 12 characters");
         if (!list.empty()) block = buildAirspaceBlock(r.reference, list);
+        if (r.airspacesLeftOut)
+            note("left out to fit " + siteText(o.site) + ": " + std::to_string(r.airspacesLeftOut) +
+                 " airspaces farthest from the reference point (-v lists them" +
+                 (o.site == 1 ? "; --site 2 has room for more" : "") + ")");
         note("airspaces: " + std::to_string(list.size()) + " kept, " + std::to_string(airspaceRead - list.size()) +
              " dropped, " + std::to_string(block.size()) + " bytes of " + std::to_string(budget) + " free");
     }
+    r.airspaceBytes = block.size();
 
     // The file.
     std::string description = o.description.empty() ? "Site from " + o.waypointsName : o.description;
@@ -294,16 +348,16 @@ SiteResult compileSite(const SiteOptions& o) {
     t += "! Navigation database written by kv42ndb\n";
     t += "! waypoints: " + toDatabaseText(o.waypointsName) + "\n";
     if (o.haveAirspace) t += "! airspace: " + toDatabaseText(o.airspaceName) + "\n";
+    t += "! for " + siteText(o.site) + "\n";
     t += "V BRAMLONAV4\n";
+    // The counts let the loader tell a file that ends early.
     t += "H \"" + descText + "\",Timezone " + o.timezone + ",Magvar " + o.magvar + ",Home \"" +
-         trimmed(r.homeShortName) + "\"\n";
+         trimmed(r.homeShortName) + "\"," + kPointsField + " " + std::to_string(r.keptPoints.size()) + "," +
+         kAirspaceBytesField + " " + std::to_string(block.size()) + "\n";
     for (const SiteResult::KeptPoint& kp : r.keptPoints) {
         const CupWaypoint& wp = r.waypoints[size_t(kp.source)];
-        std::string elevation = "u";
-        if (wp.hasElevation) {
-            long metres = std::lround(wp.elevationMetres);
-            elevation = std::to_string(metres == 0 ? 1 : metres) + " M";
-        }
+        std::string elevation = wp.hasElevation ? std::to_string(elevationMetresOf(wp)) + " M" : "u";
+        r.records.push_back(recordOf(wp, kp.shortName));
         t += "P \"" + trimmed(kp.shortName) + "\"," + formatCoordinate(wp.lat, true) + "," +
              formatCoordinate(wp.lon, false) + "," + elevation + "," + flagLetters(flagsOf(wp)) + "," + icaoOf(wp) +
              ",\"" + descriptionOf(wp) + "\"\n";

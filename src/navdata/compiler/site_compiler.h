@@ -1,12 +1,15 @@
 #pragma once
 // Compiles a site: waypoints (CUP) and airspace (OpenAir) into the text of a
 // navigation database file ("BRAMLONAV4") that the instrument loads, within
-// the limits of a site's image.
+// the limits of the site it is meant for.
 #include <string>
 #include <vector>
 
 #include "navdata/compiler/cup_reader.h"
 #include "navdata/compiler/openair_reader.h"
+#include "navdata/compiler/short_names.h"
+#include "navdata/pointdb.h"
+#include "navdata/pointrecord.h"
 
 namespace ndbc {
 
@@ -20,10 +23,10 @@ struct SiteOptions {
     std::string description;        // empty: from the waypoint file's name
     bool haveReference = false;     // else the home point
     GeoPoint reference;
-    int site = 2;                   // the site the file is meant for (its size limits)
+    int site = SiteInfo::kStartUpSite;  // the site the file is meant for (its size limits)
     double radiusKm = 0;            // airspace farther away is left out; 0: no limit
     double boxMarginKm = 5;
-    bool shortNamesFromCode = false;
+    ShortNameSource shortNames = ShortNameSource::Auto;
     std::string timezone = "u";     // h:m or u
     std::string magvar = "u";       // degrees or u
 };
@@ -32,22 +35,25 @@ struct SiteResult {
     bool ok = false;
     std::string error;              // why nothing was written
     std::string ndbText;
-    std::vector<std::string> messages;  // what was kept, dropped and changed
+    std::vector<std::string> messages;  // what was changed or could not be read, and the totals
+    std::vector<std::string> details;   // each point and airspace left out to fit the site
     struct KeptPoint {
         int source;                 // index in the waypoints read
         std::string shortName;
     };
     std::vector<CupWaypoint> waypoints;   // as read
     std::vector<KeptPoint> keptPoints;    // in file order
+    std::vector<PointRecord> records;     // of the kept points, as the file means them to be loaded
     std::vector<OpenAirSpace> airspaces;  // as read
     std::vector<int> keptAirspaces;       // indexes, in block order
+    int site = 0;
+    int pointsLeftOut = 0;                // to fit the site
+    int airspacesLeftOut = 0;             // to fit the site
+    size_t airspaceBytes = 0;
     GeoPoint reference;
     std::string homeShortName;
 };
 
 SiteResult compileSite(const SiteOptions& options);
-
-// The 7-character short names of the waypoints, unique in name order.
-std::vector<std::string> makeShortNames(const std::vector<std::string>& names);
 
 }  // namespace ndbc

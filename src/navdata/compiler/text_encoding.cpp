@@ -111,6 +111,90 @@ std::string toDisplayText(std::string_view utf8) {
     return out;
 }
 
+namespace {
+
+void appendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += char(c);
+    } else if (c < 0x800) {
+        out += char(0xC0 | (c >> 6));
+        out += char(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += char(0xE0 | (c >> 12));
+        out += char(0x80 | ((c >> 6) & 0x3F));
+        out += char(0x80 | (c & 0x3F));
+    } else {
+        out += char(0xF0 | (c >> 18));
+        out += char(0x80 | ((c >> 12) & 0x3F));
+        out += char(0x80 | ((c >> 6) & 0x3F));
+        out += char(0x80 | (c & 0x3F));
+    }
+}
+
+// 0: not UTF-16; 1: little-endian; 2: big-endian. Without a byte order mark,
+// text whose first two characters are ASCII shows its zero bytes.
+int utf16Order(std::string_view b) {
+    if (b.size() >= 2 && uint8_t(b[0]) == 0xFF && uint8_t(b[1]) == 0xFE) return 1;
+    if (b.size() >= 2 && uint8_t(b[0]) == 0xFE && uint8_t(b[1]) == 0xFF) return 2;
+    if (b.size() >= 4 && b[0] != 0 && b[1] == 0 && b[2] != 0 && b[3] == 0) return 1;
+    if (b.size() >= 4 && b[0] == 0 && b[1] != 0 && b[2] == 0 && b[3] != 0) return 2;
+    return 0;
+}
+
+std::string fromUtf16(std::string_view b, bool littleEndian) {
+    std::string out;
+    out.reserve(b.size());
+    auto unit = [&](size_t i) -> char32_t {
+        auto lo = uint8_t(b[i + (littleEndian ? 0 : 1)]), hi = uint8_t(b[i + (littleEndian ? 1 : 0)]);
+        return char32_t(lo | (hi << 8));
+    };
+    size_t i = (b.size() >= 2 && unit(0) == 0xFEFF) ? 2 : 0;
+    for (; i + 1 < b.size(); i += 2) {
+        char32_t c = unit(i);
+        if (c >= 0xD800 && c < 0xDC00 && i + 3 < b.size() && unit(i + 2) >= 0xDC00 && unit(i + 2) < 0xE000) {
+            c = 0x10000 + ((c - 0xD800) << 10) + (unit(i + 2) - 0xDC00);
+            i += 2;
+        } else if (c >= 0xD800 && c < 0xE000) {
+            c = 0xFFFD;  // a lone surrogate
+        }
+        appendUtf8(out, c);
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string plainText(std::string_view bytes, std::string* note) {
+    std::string converted;
+    note->clear();
+    if (int order = utf16Order(bytes)) {
+        converted = fromUtf16(bytes, order == 1);
+        bytes = converted;
+        *note = "UTF-16 text read as such";
+    } else if (bytes.substr(0, 3) == "\xEF\xBB\xBF") {
+        bytes.remove_prefix(3);
+    }
+    std::string out;
+    out.reserve(bytes.size());
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] != '\r') {
+            out += bytes[i];
+        } else {
+            out += '\n';
+            if (i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+        }
+    }
+    return out;
+}
+
+std::string excerpt(std::string_view text) {
+    constexpr size_t kMost = 40;
+    if (text.size() <= kMost) return std::string(text);
+    size_t cut = kMost - 3;
+    while (cut > 0 && (uint8_t(text[cut]) & 0xC0) == 0x80) --cut;  // not inside a UTF-8 sequence
+    return std::string(text.substr(0, cut)) + "...";
+}
+
 std::string_view trimBlanks(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
     while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);

@@ -25,4 +25,13 @@ std::string toDisplayText(std::string_view utf8);
 // Blanks at both ends removed.
 std::string_view trimBlanks(std::string_view s);
 
+// The text of an input file with LF line ends (CR LF and a lone CR become
+// LF), without a UTF-8 byte order mark, and UTF-16 (with or without its byte
+// order mark) turned into UTF-8. note says what was converted, if anything.
+std::string plainText(std::string_view bytes, std::string* note);
+
+// At most about 40 characters of a text for a message: longer texts are cut
+// (at a character boundary) and end in "...".
+std::string excerpt(std::string_view text);
+
 }  // namespace ndbc
