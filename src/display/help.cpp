@@ -10,11 +10,52 @@
 namespace {
 const char kNoHelp[] = "No help available here...";
 
+// The unit names of the type catalogue are short labels for the fields; the
+// help screen's unit line says them in words, in the pilot's language.
+struct UnitWords {
+    const char* label;
+    const char* english;
+    const char* german;
+};
+const UnitWords kUnitWords[] = {
+    {"Seconds", "Seconds of arc", "Bogensekunden"},
+    {"1/10's", "1/10 minute", "1/10 Minute"},
+    {"1/100's", "1/100 minute", "1/100 Minute"},
+    {"1/1000s", "1/1000 minute", "1/1000 Minute"},
+    {"Stat.Miles", "Statute miles", "Meilen"},
+    {"Kilometers", "Kilometers", "Kilometer"},
+    {"Naut.Miles", "Nautical miles", "Seemeilen"},
+    {"Feet", "Feet", "Fuss"},
+    {"Meters", "Meters", "Meter"},
+    {"mph", "mph", "mph"},
+    {"kmh", "km/h", "km/h"},
+    {"Knots", "Knots", "Knoten"},
+    {"kts", "Knots", "Knoten"},
+    {"100 fpm", "100 ft/min", "100 Fuss/min"},
+    {"1 mps", "m/s", "m/s"},
+    {"Gallons", "US gallons", "US-Gallonen"},
+    {"Liters", "Liters", "Liter"},
+    {"lbs", "Pounds", "Pfund"},
+    {"Kg", "kg", "kg"},
+    {"Imp.Gal", "Imperial gallons", "Imp. Gallonen"},
+    {"\"Hg", "Inches of mercury", "Zoll Hg"},
+    {"mb", "mbar", "mbar"},
+    {"hPa", "hPa", "hPa"},
+    {"Celsius", "Celsius", "Celsius"},
+    {"Fahrenheit", "Fahrenheit", "Fahrenheit"},
+    {"MagTrk @ mph", "Magnetic track, mph", "Magn. Kurs, mph"},
+    {"MagTrk @ kmh", "Magnetic track, km/h", "Magn. Kurs, km/h"},
+    {"MagTrk @ Kts", "Magnetic track, knots", "Magn. Kurs, Knoten"},
+};
+
 // The name of the unit in use for the variable's type, or nullptr.
 const char* unitNameOf(const NAV_Variable* var) {
     if (!var || var->type <= 0 || var->type >= kTypeCount) return nullptr;
     const char* name = typeCatalogue[var->type].unitNames[unitSelection[var->type]];
-    return name && *name ? name : nullptr;
+    if (!name || !*name) return nullptr;
+    for (const UnitWords& words : kUnitWords)
+        if (std::strcmp(words.label, name) == 0) return languageInUse.value == 1 ? words.german : words.english;
+    return name;
 }
 
 void append(char* buffer, const char* text) {

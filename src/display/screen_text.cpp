@@ -51,6 +51,17 @@ int nextWordLength(const char* p) {
     return n;
 }
 
+// For a word at p longer than a line: the length of its part up to the last
+// hyphen within the line (0 when there is none, or the word fits).
+int hyphenBreak(const char* p) {
+    int length = 0;
+    while (p[length] && !isBlank(p[length]) && p[length] != '\n') ++length;
+    if (length <= DCOLS) return 0;
+    for (int k = DCOLS - 1; k > 0; --k)
+        if (p[k - 1] == '-') return k;
+    return 0;
+}
+
 void logOverflow(const char* rest) {
     XXXprintf("& Help text overflow: ");
     // In pieces, so that a long rest is not cut by the log's line limit.
@@ -111,6 +122,11 @@ void formatScreenText(const char* text, char* output) {
             // The blank is consumed when the next word fits behind it;
             // otherwise blanks fill the line and the word starts the next.
             if (nextWordLength(p + 1) < DCOLS - column) ++p;
+        } else if (const int cut = column == 0 ? hyphenBreak(p) : 0) {
+            // A word longer than a line breaks after its last hyphen that
+            // fits, rather than in the middle of a part.
+            for (int k = 0; k < cut; ++k) output[pos++] = *p++;
+            while (pos % DCOLS != 0) output[pos++] = ' ';
         } else {
             output[pos++] = c;
             ++p;

@@ -1,6 +1,7 @@
 // Help texts and detail screens: every help text fits the overlay in both
 // languages with any unit line; the MacCready and altitude detail screens.
 #include <string>
+#include <vector>
 
 #include "core/navstruc.h"
 #include "core/type_catalogue.h"
@@ -44,6 +45,70 @@ TEST_F(HelpTest, EveryHelpTextFitsTheOverlayWithItsUnitLine) {
                 }
             }
         }
+    }
+}
+
+std::vector<std::string> words(const std::string& text) {
+    std::vector<std::string> out;
+    std::string word;
+    for (char c : text + " ") {
+        if (c == ' ' || c == '\t' || c == '\n') {
+            if (!word.empty()) out.push_back(word);
+            word.clear();
+        } else {
+            word += c;
+        }
+    }
+    return out;
+}
+
+// A reader meets whole words: a word breaks at a line end only after a
+// hyphen. Read back line by line (a hyphen at a line end joins the lines),
+// the screen gives the help text's words in order.
+TEST_F(HelpTest, HelpTextsBreakLinesBetweenWordsOrAfterHyphens) {
+    char out[OVERLAY_TEXT_SIZE];
+    for (int language = 0; language < 2; ++language) {
+        languageInUse.value = language;
+        for (int k = 0; k < helpTextCount; ++k) {
+            const std::string text = mlText(allHelpTexts[k]);
+            formatScreenText(text.c_str(), out);
+            std::string screen;
+            for (int n = 0; n < 8; ++n) {
+                std::string l = line(out, n);
+                l.erase(l.find_last_not_of(' ') + 1);
+                screen += l;
+                if (l.empty() || l.back() != '-') screen += ' ';
+            }
+            // "Wende- und Ziel..." may break after its hyphen too.
+            auto joined = [](const std::vector<std::string>& ws) {
+                std::string s;
+                for (const std::string& w : ws) s += (s.empty() || s.back() == '-' ? "" : " ") + w;
+                return s;
+            };
+            EXPECT_EQ(joined(words(screen)), joined(words(text))) << "language " << language;
+        }
+    }
+}
+
+TEST_F(HelpTest, UnitLineSaysTheUnitInThePilotsLanguage) {
+    struct Case {
+        int type, unit, language;
+        const char* line;
+    };
+    const Case cases[] = {
+        {19, 0, 0, "[Feet]"},           {19, 0, 1, "[Fuss]"},       {21, 2, 1, "[Knoten]"},
+        {21, 1, 0, "[km/h]"},           {23, 1, 0, "[m/s]"},        {23, 0, 1, "[100 Fuss/min]"},
+        {26, 0, 0, "[Inches of"},       {26, 1, 1, "[mbar]"},
+    };
+    char out[OVERLAY_TEXT_SIZE];
+    for (const Case& c : cases) {
+        NAV_Variable var{};
+        var.type = int8_t(c.type);
+        unitSelection[c.type] = uint8_t(c.unit);
+        languageInUse.value = c.language;
+        Field f = fld(at(0, 1, 7), "x", &var, STOP, nullptr);
+        buildHelpText(&f, out);
+        EXPECT_EQ(line(out, 0).substr(0, std::string(c.line).size()), c.line) << c.type << " " << c.unit;
     }
 }
 
