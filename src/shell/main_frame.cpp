@@ -17,6 +17,9 @@
 #include "shell/log_window.h"
 #include "shell/remote_control.h"
 #include "shell/startup_dialogs.h"
+#include "core/debuglog.h"
+#include "navdata/pointdb.h"
+#include "shell/pilot_files.h"
 #include "simcmd/execute.h"
 
 namespace {
@@ -112,6 +115,8 @@ void KV42Main::buildMenus() {
     auto* file = new wxMenu;
     if (debugMode) file->Append(ID_RUN_SCRIPT, "&Run Script");
     file->Append(ID_LOAD_NDB, "&Load NDB Database");
+    file->Append(ID_COMPILE_SITE, "&Compile Site from CUP File...");
+    file->Append(ID_REPLAY_IGC, "Replay &IGC Flight...");
     file->Append(ID_NDB_MAP, "&Show NDB Map");
     file->Append(ID_NDB_UNKNOWN, "NDB - list &Unknown Airspaces");
     file->Append(ID_EXIT, "&Exit");
@@ -216,6 +221,12 @@ void KV42Main::onMenu(wxCommandEvent& event) {
     case ID_LOAD_NDB:
         onLoadDatabaseMenu();
         return;
+    case ID_REPLAY_IGC:
+        onReplayFlightMenu();
+        return;
+    case ID_COMPILE_SITE:
+        onCompileSiteMenu();
+        return;
     case ID_NDB_MAP:
     case ID_NDB_UNKNOWN:
         wxMessageBox(languageSelect(language, "The navigation database map is not part of this build.",
@@ -243,6 +254,20 @@ void KV42Main::onMenu(wxCommandEvent& event) {
 void KV42Main::onSize(int scale) {
     for (int id = ID_SIZE_1; id <= ID_SIZE_4; ++id) GetMenuBar()->Check(id, id - 100 == scale);
     display_->setScale(scale);
+    rearrangeToolWindows();
+}
+
+void KV42Main::rearrangeToolWindows() {
+    if (debugMode && commandDialog_->IsShown()) placeRightOf(commandDialog_, this);
+    if (freeRun_->IsShown()) placeBelow(freeRun_, this);
+    if (rcu_->IsShown()) {
+        if (debugMode)
+            placeBelow(rcu_, commandDialog_);
+        else
+            placeRightOf(rcu_, this);
+    }
+    if (logWindow && logWindow->IsShown()) placeRightOf(logWindow, rcu_);
+    if (info_ && info_->IsShown()) placeRightOf(info_, this);
 }
 
 void KV42Main::onHelpTopic(int id) {
@@ -282,6 +307,63 @@ void KV42Main::loadDatabase(const wxString& path) {
     ExecuteCommand("! force screen update of site page", false);
     if (result)
         wxMessageBox(fromInstrumentText(error.c_str()), "Error(s) and Warning(s) in file " + path, wxOK, this);
+}
+
+// The conversion's report goes to the log; what it left out or changed is
+// also shown, so that the pilot knows what the instrument is given.
+void KV42Main::reportToPilot(const PilotFileResult& result, const wxString& title) {
+    constexpr size_t kLogLine = 150;
+    size_t start = 0;
+    while (start < result.summary.size()) {
+        size_t end = result.summary.find('\n', start);
+        if (end == std::string::npos) end = result.summary.size();
+        XXXprintf("; %s\n", result.summary.substr(start, std::min(end - start, kLogLine)).c_str());
+        start = end + 1;
+    }
+    if (result.summary.find('\n') != std::string::npos)
+        wxMessageBox(wxString::FromUTF8(result.summary), title, wxOK | wxICON_INFORMATION, this);
+}
+
+void KV42Main::onReplayFlightMenu() {
+    if (demoScriptRunning) return;
+    wxFileDialog dialog(this, "Replay IGC Flight", wxGetCwd(), wxEmptyString,
+                        "IGC flights (*.igc)|*.igc;*.IGC|All files|*", wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    if (dialog.ShowModal() != wxID_OK) return;
+    replayFlight(dialog.GetPath());
+}
+
+void KV42Main::replayFlight(const wxString& igcPath) {
+    const PilotFileResult converted = convertFlightForReplay(std::string(igcPath.utf8_str()));
+    if (!converted.ok) {
+        wxMessageBox(wxString::FromUTF8(converted.error), "Replay IGC Flight", wxOK | wxICON_ERROR, this);
+        return;
+    }
+    reportToPilot(converted, "Replay IGC Flight");
+    runScriptFile(wxString::FromUTF8(converted.path));
+}
+
+void KV42Main::onCompileSiteMenu() {
+    if (demoScriptRunning) return;
+    wxFileDialog waypoints(this, "Compile Site: Waypoint File", wxGetCwd(), wxEmptyString,
+                           "CUP waypoint files (*.cup)|*.cup;*.CUP|All files|*", wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    if (waypoints.ShowModal() != wxID_OK) return;
+    // The airspace is optional: cancelling this dialog compiles the points alone.
+    wxFileDialog airspace(this, "Compile Site: OpenAir Airspace File (Cancel: none)", waypoints.GetDirectory(),
+                          wxEmptyString, "OpenAir files (*.txt, *.air)|*.txt;*.TXT;*.air;*.AIR|All files|*",
+                          wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    const wxString airspacePath = airspace.ShowModal() == wxID_OK ? airspace.GetPath() : wxString();
+    compileAndLoadSite(waypoints.GetPath(), airspacePath);
+}
+
+void KV42Main::compileAndLoadSite(const wxString& cupPath, const wxString& airspacePath) {
+    const PilotFileResult compiled = compileSiteFiles(std::string(cupPath.utf8_str()),
+                                                      std::string(airspacePath.utf8_str()), SiteInfo::currentSite());
+    if (!compiled.ok) {
+        wxMessageBox(wxString::FromUTF8(compiled.error), "Compile Site", wxOK | wxICON_ERROR, this);
+        return;
+    }
+    reportToPilot(compiled, "Compile Site");
+    loadDatabase(wxString::FromUTF8(compiled.path));
 }
 
 void KV42Main::closeInfoWindow() {

@@ -14,6 +14,7 @@ class InfoWindow;
 class KV42FreeRun;
 class KV42RCU;
 class KV42SimulationCommandDialog;
+struct PilotFileResult;
 class TLXWindow;
 
 class KV42Main : public wxFrame {
@@ -25,6 +26,8 @@ public:
         ID_HELP_DEALERS = 117, ID_HELP_ORDERING = 118, ID_WAIT_ENABLE = 119, ID_WAIT_DISABLE = 120,
         ID_HELP_VARIOMETER = 121, ID_HELP_FEATURES = 122, ID_LOAD_NDB = 123, ID_NDB_MAP = 124,
         ID_NDB_UNKNOWN = 125,
+        // Additions for the pilot's own files.
+        ID_REPLAY_IGC = 126, ID_COMPILE_SITE = 127,
     };
     static constexpr size_t kMaxDatabasePath = 195;
 
@@ -42,6 +45,13 @@ public:
     void showHelpSearch();
     // Loads a navigation database through the site page (File menu).
     void loadDatabase(const wxString& path);
+    // Converts an IGC flight and runs its replay with the script controls.
+    void replayFlight(const wxString& igcPath);
+    // Compiles a site from a CUP file (and an OpenAir file unless the path is
+    // empty) for the site in use and loads it.
+    void compileAndLoadSite(const wxString& cupPath, const wxString& airspacePath);
+    // Places the shown tool windows clear of the frame after its size changed.
+    void rearrangeToolWindows();
 
     TLXWindow* displayWindow() const { return display_; }
     InfoWindow* infoWindow() const { return info_; }
@@ -61,6 +71,9 @@ private:
     void onSize(int scale);
     void onHelpTopic(int id);
     void onLoadDatabaseMenu();
+    void onReplayFlightMenu();
+    void reportToPilot(const PilotFileResult& result, const wxString& title);
+    void onCompileSiteMenu();
     void onClose(wxCloseEvent& event);
     void onMove(wxMoveEvent& event);
     void onHelpKey(wxHelpEvent& event);

@@ -16,6 +16,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <fstream>
 #include <unistd.h>
 
@@ -66,15 +67,24 @@ public:
             return;
         }
         ++ticks_;
+        // A busy machine may lose the first attempt: the chooser gets the
+        // focus and the path again every two seconds while it is open.
+        const int phase = ticks_ % 40;
         wxUIActionSimulator sim;
-        if (ticks_ == 4) {
+        if (phase == 4) {
             // No window manager gives the chooser the focus: a click on its
             // empty lower part does.
             const wxRect r = dialog_->GetScreenRect();
             sim.MouseMove(r.GetLeft() + r.GetWidth() / 2, r.GetTop() + r.GetHeight() / 2);
             sim.MouseClick();
         }
-        if (ticks_ != 8) return;  // give the chooser time to come up
+        if (path_.empty()) {
+            // Cancelled with Escape, repeated until the chooser has gone.
+            if (ticks_ >= 8 && ticks_ % 4 == 0) sim.Char(WXK_ESCAPE);
+            return;
+        }
+        if (phase != 8) return;  // give the chooser time to come up
+        if (ticks_ > 40) sim.Char('a', wxMOD_CONTROL);  // replace what the last attempt typed
         sim.Text(path_.c_str());
         sim.Char(WXK_RETURN);
     }
@@ -89,7 +99,8 @@ class BoxRecorder : public wxModalDialogHook {
 public:
     std::vector<RecordedBox> boxes;
     DialogScript script;
-    std::string filePath;
+    std::deque<std::string> filePaths;  // the last one answers every later dialog
+    wxDialog* lastFileDialog = nullptr;
 
 protected:
     int Enter(wxDialog* dialog) override {
@@ -99,7 +110,12 @@ protected:
             return wxID_OK;
         }
         if (dynamic_cast<wxFileDialog*>(dialog)) {
-            if (!filePath.empty()) new FileDialogTyper(dialog, filePath);
+            // The hook can be entered twice for one file dialog: one path each.
+            if (!filePaths.empty() && dialog != lastFileDialog) {
+                new FileDialogTyper(dialog, filePaths.front());
+                if (filePaths.size() > 1) filePaths.pop_front();
+            }
+            lastFileDialog = dialog;
             return wxID_NONE;
         }
         if (script) {
@@ -232,7 +248,10 @@ std::vector<RecordedBox>& recordedBoxes() { return recorder().boxes; }
 
 void onModalDialog(DialogScript script) { recorder().script = std::move(script); }
 
-void onFileDialog(const std::string& path) { recorder().filePath = path; }
+void onFileDialog(const std::string& path) { recorder().filePaths = {path}; }
+void onFileDialogs(const std::vector<std::string>& paths) {
+    recorder().filePaths.assign(paths.begin(), paths.end());
+}
 
 void typeKeys(int key, int modifiers) {
     wxUIActionSimulator sim;

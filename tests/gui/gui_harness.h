@@ -35,6 +35,8 @@ void onModalDialog(DialogScript script);
 
 // File dialogs get this path typed into them.
 void onFileDialog(const std::string& path);
+// The file dialogs that follow get these paths in turn ("" cancels one).
+void onFileDialogs(const std::vector<std::string>& paths);
 // One key with modifiers (wxMOD_ALT...) to the focused window.
 void typeKeys(int key, int modifiers = 0);
 
