@@ -31,6 +31,9 @@ constexpr int kSignalCount = sizeof kSignals / sizeof kSignals[0];
 // The dispositions found before this module first changed each signal.
 struct sigaction original[kSignalCount];
 bool changed[kSignalCount];
+// Whether our handler is what each signal's disposition holds now; only this
+// module changes them, so re-arming needs no system call while it does.
+bool armed[kSignalCount];
 
 int indexOfHost(int hostSignal) {
     for (int i = 0; i < kSignalCount; ++i)
@@ -46,8 +49,11 @@ int hostNumber(int navSignal) {
 
 // Every change of a disposition goes through here, so that a reset can put
 // back what the program started with.
+void hostHandler(int hostSignal, siginfo_t* info, void*);
+
 void setDisposition(int hostSignal, const struct sigaction& action) {
     const int i = indexOfHost(hostSignal);
+    if (i >= 0) armed[i] = (action.sa_flags & SA_SIGINFO) && action.sa_sigaction == hostHandler;
     if (i >= 0 && !changed[i]) {
         sigaction(hostSignal, &action, &original[i]);
         changed[i] = true;
@@ -113,6 +119,7 @@ void resetSignals() {
     for (int i = 0; i < kSignalCount; ++i) {
         if (changed[i]) sigaction(kSignals[i].host, &original[i], nullptr);
         changed[i] = false;
+        armed[i] = false;
     }
 }
 KV42_ON_RESET(resetSignals);
@@ -209,7 +216,7 @@ void installSignalHandlers() {
 }
 
 void rearmFpeHandler() {
-    if (handlersInstalled && !leaveToSanitizer(SIGFPE)) install(SIGFPE);
+    if (handlersInstalled && !armed[indexOfHost(SIGFPE)] && !leaveToSanitizer(SIGFPE)) install(SIGFPE);
 }
 
 double mathError(int type, const char* function, double arg1, double arg2) {

@@ -35,7 +35,8 @@ int signalsTrapped();
 
 // Installs the host handlers for the six signals (cold start only).
 void installSignalHandlers();
-// Installs the floating-point handler again (every navigation cycle).
+// Installs the floating-point handler again where a handled signal left it
+// ignored (called every navigation cycle).
 void rearmFpeHandler();
 
 // Error types of the math library.

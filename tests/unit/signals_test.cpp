@@ -78,6 +78,36 @@ TEST_F(SignalTest, HandledSignalIsIgnoredUntilReset) {
     EXPECT_EQ(current.sa_handler, SIG_DFL);
 }
 
+// A handled floating-point signal leaves SIGFPE ignored; the next cycle's
+// re-arm puts the handler back, and a reset gives back the program's own.
+TEST_F(SignalTest, FloatingPointHandlerIsReArmedAfterAHandledSignal) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "fault signals are left to the address sanitizer";
+#endif
+    const auto handlerOfSIGFPE = [] {
+        struct sigaction current {};
+        sigaction(SIGFPE, nullptr, &current);
+        return current;
+    };
+    const struct sigaction before = handlerOfSIGFPE();
+    installSignalHandlers();
+    const struct sigaction ours = handlerOfSIGFPE();
+    ASSERT_TRUE(ours.sa_flags & SA_SIGINFO);
+    rearmFpeHandler();
+    EXPECT_EQ(handlerOfSIGFPE().sa_sigaction, ours.sa_sigaction);
+
+    onSignal(NAV_SIGFPE, NAV_FPE_INEXACT);
+    EXPECT_EQ(handlerOfSIGFPE().sa_handler, SIG_IGN);
+    rearmFpeHandler();
+    EXPECT_EQ(handlerOfSIGFPE().sa_sigaction, ours.sa_sigaction);
+    EXPECT_TRUE(handlerOfSIGFPE().sa_flags & SA_SIGINFO);
+
+    resetAllModules();
+    EXPECT_EQ(handlerOfSIGFPE().sa_handler, before.sa_handler);
+    rearmFpeHandler();  // not installed since the reset: stays the program's own
+    EXPECT_EQ(handlerOfSIGFPE().sa_handler, before.sa_handler);
+}
+
 // Log lines on standard error; exit ends the process.
 class StderrHost : public TestHost {
 public:
