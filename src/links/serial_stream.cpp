@@ -167,10 +167,9 @@ void nss_writeSerialStream(uint8_t handle, const void* bytes, uint32_t length) {
     NAV_ASSERT(length != 0);
     SerialStream* streamP = &s;
     NAV_ASSERT(!streamP->currentlyBorrowed);
-    for (uint32_t i = 0; i < length; ++i) {
-        if (s.outputFile) std::fputc(ptr[i], s.outputFile);
-        if (s.pcPort != kNoPort && pcPortObject) pcPortObject->writeChar(ptr[i]);
-    }
+    if (s.outputFile) std::fwrite(ptr, 1, length, s.outputFile);
+    if (s.pcPort != kNoPort && pcPortObject)
+        for (uint32_t i = 0; i < length; ++i) pcPortObject->writeChar(ptr[i]);
 }
 
 void nss_readSerialStream(uint8_t handle, uint8_t* bufferP, uint32_t bufferLength,
@@ -200,23 +199,21 @@ void sim_nss_readSerialStream(uint8_t streamHandle, uint8_t* buffer, uint32_t bu
     if (s.blockInputLimit != 0 && s.blockInputLimit < wanted) wanted = s.blockInputLimit;
 
     uint32_t stored = 0;
-    while (stored < wanted) {
-        uint16_t c = PcSerialPort::kNothing;
-        if (s.inputFile) {
-            if (!s.atEOF) {
-                int got = std::fgetc(s.inputFile);
-                if (got == EOF) {
-                    XXXprintf("; EOF reached in (RS-232 simulation) input file.\n");
-                    s.atEOF = true;
-                } else {
-                    c = uint16_t(got);
-                }
+    if (s.inputFile) {
+        // One block per read: a file is read as fast as the reader asks.
+        if (!s.atEOF && wanted != 0) {
+            stored = uint32_t(std::fread(buffer, 1, wanted, s.inputFile));
+            if (stored < wanted) {
+                XXXprintf("; EOF reached in (RS-232 simulation) input file.\n");
+                s.atEOF = true;
             }
-        } else if (s.pcPort != kNoPort && pcPortObject) {
-            c = pcPortObject->readChar();
         }
-        if (c == PcSerialPort::kNothing) break;
-        buffer[stored++] = uint8_t(c);
+    } else if (s.pcPort != kNoPort && pcPortObject) {
+        while (stored < wanted) {
+            const uint16_t c = pcPortObject->readChar();
+            if (c == PcSerialPort::kNothing) break;
+            buffer[stored++] = uint8_t(c);
+        }
     }
     *BytesFetchedP = stored;
 }

@@ -79,6 +79,27 @@ TEST_F(SerialStreamTest, ReadIsCutToTheBlockLimit) {
     std::fclose(in);
 }
 
+TEST_F(SerialStreamTest, SuccessiveReadsDeliverTheFileInOrder) {
+    std::string bytes;
+    for (int i = 0; i < 250; ++i) bytes += char(i);
+    uint8_t h = openPort1();
+    FILE* in = fileWith(bytes);
+    nssSim_redirectSerialStream(h, kNoPort, in, nullptr);
+    nssSim_setBlockInputLimit(h, 60, 0);
+    std::string delivered;
+    std::vector<uint32_t> sizes;
+    for (int i = 0; i < 6; ++i) {
+        uint8_t buffer[100];
+        uint32_t got = 0;
+        nss_readSerialStream(h, buffer, i == 2 ? 17 : sizeof buffer, &got);  // a smaller buffer cuts too
+        delivered.append(reinterpret_cast<const char*>(buffer), got);
+        sizes.push_back(got);
+    }
+    EXPECT_EQ(sizes, (std::vector<uint32_t>{60, 60, 17, 60, 53, 0}));
+    EXPECT_EQ(delivered, bytes);
+    std::fclose(in);
+}
+
 TEST_F(SerialStreamTest, EndOfFileIsLoggedOnceAndThenNothingIsRead) {
     uint8_t h = openPort1();
     FILE* in = fileWith(std::string(100, 'x'));
