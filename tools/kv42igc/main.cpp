@@ -1,5 +1,7 @@
-// kv42igc FLIGHT.igc -o NAME: writes NAME.nmea and NAME.tst, a script that
-// replays the flight in kv42sim and in the desktop program (@NAME.tst).
+// kv42igc FLIGHT.igc -o NAME [--no-task]: writes NAME.nmea and NAME.tst, a
+// script that replays the flight in kv42sim and in the desktop program
+// (@NAME.tst); with a declared task also NAME.ndb, the site its script loads
+// to set the task before take-off.
 #include <cerrno>
 #include <cstring>
 #include <sys/stat.h>
@@ -8,13 +10,15 @@
 #include <iterator>
 #include <string>
 
+#include "declared_task.h"
 #include "replace_files.h"
 #include "replay/igc_replay.h"
 
 namespace {
 
 int usage() {
-    std::cerr << "usage: kv42igc FLIGHT.igc -o NAME   (writes NAME.nmea and NAME.tst)\n";
+    std::cerr << "usage: kv42igc FLIGHT.igc -o NAME [--no-task]   (writes NAME.nmea, NAME.tst and, with a\n"
+                 "       declared task, NAME.ndb; --no-task replays without the task)\n";
     return 2;
 }
 
@@ -22,9 +26,12 @@ int usage() {
 
 int main(int argc, char** argv) {
     std::string input, name;
+    bool withTask = true;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "-o") == 0 && i + 1 < argc)
             name = argv[++i];
+        else if (std::strcmp(argv[i], "--no-task") == 0)
+            withTask = false;
         else if (input.empty() && argv[i][0] != '-')
             input = argv[i];
         else
@@ -63,12 +70,22 @@ int main(int argc, char** argv) {
         std::cerr << "kv42igc: " << input << ": " << r.error << "\n";
         return 1;
     }
-    const std::string error = replaceFiles({{nmeaPath, r.nmeaText}, {scriptPath, r.scriptText}});
+    std::vector<FileText> files{{nmeaPath, r.nmeaText}, {scriptPath, r.scriptText}};
+    DeclaredTaskFiles task;
+    if (withTask) {
+        task = declaredTaskFiles(options.igcText, name + ".ndb", r.scriptText);
+        for (const std::string& m : task.messages) std::cerr << "kv42igc: " << input << ": task: " << m << "\n";
+        if (task.ok) {
+            files[1].text = task.scriptText;
+            files.push_back({name + ".ndb", task.ndbText});
+        }
+    }
+    const std::string error = replaceFiles(files);
     if (!error.empty()) {
         std::cerr << "kv42igc: " << error << "\n";
         return 1;
     }
     std::cout << "kv42igc: " << r.fixes << " fixes, " << r.seconds << " seconds: " << nmeaPath << ", "
-              << scriptPath << "\n";
+              << scriptPath << (task.ok ? ", " + name + ".ndb (" + task.summary + ")" : std::string()) << "\n";
     return 0;
 }

@@ -12,7 +12,9 @@
 #include <string>
 
 #include "core/file_replace.h"
+#include "navdata/compiler/cup_task.h"
 #include "navdata/compiler/site_compiler.h"
+#include "navdata/compiler/task_script.h"
 #include "navdata/compiler/text_encoding.h"
 
 namespace {
@@ -23,7 +25,8 @@ const char kUsage[] =
     "usage: kv42ndb --waypoints FILE.cup [--airspace FILE.txt] [--home NAME]\n"
     "               [--description TEXT] [--reference LAT,LON] [--site 1|2]\n"
     "               [--radius KM] [--box-margin KM] [--short-names auto|name|code]\n"
-    "               [--timezone H:M] [--magvar DEGREES] [-v] -o SITE.ndb\n";
+    "               [--timezone H:M] [--magvar DEGREES] [--task-script FILE.tst]\n"
+    "               [-v] -o SITE.ndb\n";
 
 const char kOptions[] =
     "\n"
@@ -55,6 +58,8 @@ const char kOptions[] =
     "                         are kept unique\n"
     "  --timezone H:M         the site's time zone offset, or u for unknown (default)\n"
     "  --magvar DEGREES       the magnetic variation, below 40, or u for unknown (default)\n"
+    "  --task-script FILE.tst a script that loads the site (by the name given to -o)\n"
+    "                         and sets the first task of the CUP file's task section\n"
     "  -v, --verbose          also list each point and airspace kept or left out\n"
     "  -h, --help             this text\n";
 
@@ -119,7 +124,7 @@ int fail(const std::string& message) {
 
 int main(int argc, char** argv) {
     ndbc::SiteOptions options;
-    std::string waypoints, airspace, output;
+    std::string waypoints, airspace, output, taskScript;
     bool verbose = false;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
@@ -137,6 +142,7 @@ int main(int argc, char** argv) {
         else if (arg == "--timezone") ok = value(&options.timezone);
         else if (arg == "--magvar") ok = value(&options.magvar);
         else if (arg == "-o" || arg == "--output") ok = value(&output);
+        else if (arg == "--task-script") ok = value(&taskScript);
         else if (arg == "-v" || arg == "--verbose") verbose = true;
         else if (arg == "--reference") ok = value(&v) && (options.haveReference = parseReference(v, &options.reference));
         else if (arg == "--site") ok = value(&v) && (v == "1" || v == "2") && ((options.site = v[0] - '0'), true);
@@ -178,11 +184,28 @@ int main(int argc, char** argv) {
                         result.airspaces[size_t(a)].line);
         for (const std::string& d : result.details) std::printf("%s\n", d.c_str());
     }
+    std::string taskText;
+    if (!taskScript.empty()) {
+        std::vector<std::string> warnings;
+        const std::vector<ndbc::CupTask> tasks = ndbc::readCupTasks(options.waypointsText, warnings);
+        for (const std::string& w : warnings) std::printf("%s: %s\n", options.waypointsName.c_str(), w.c_str());
+        if (tasks.empty()) return fail(options.waypointsName + " has no task");
+        if (tasks.size() > 1)
+            std::printf("%s: %zu tasks, the first one is set\n", options.waypointsName.c_str(), tasks.size());
+        const ndbc::TaskScript script = ndbc::cupTaskScript(result, tasks.front(), output);
+        if (!script.ok) return fail("task '" + tasks.front().description + "': " + script.error);
+        for (const std::string& n : ndbc::cupTaskZones(tasks.front()).notes) std::printf("task: %s\n", n.c_str());
+        taskText = script.text;
+    }
     if (!replaceFile(output, result.ndbText, &error)) return fail(error);
     std::printf("wrote %s for site %d%s: %zu points, %zu airspaces; home '%s', reference %.5f,%.5f\n",
                 output.c_str(), result.site, result.site == SiteInfo::kStartUpSite ? " (the start-up site)" : "",
                 result.keptPoints.size(), result.keptAirspaces.size(),
                 std::string(ndbc::trimBlanks(result.homeShortName)).c_str(), result.reference.lat / 360000.0,
                 result.reference.lon / 360000.0);
+    if (!taskScript.empty()) {
+        if (!replaceFile(taskScript, taskText, &error)) return fail(error);
+        std::printf("wrote %s\n", taskScript.c_str());
+    }
     return 0;
 }

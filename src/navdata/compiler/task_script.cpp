@@ -43,7 +43,11 @@ TaskScript makeTaskScript(const TaskScriptInput& input) {
     const int back = int(order.size()) + 1 + kRAMpointAllowance;
 
     std::string text = "! Task:";
-    for (const std::string& n : input.taskShortNames) text += " " + n;
+    for (const std::string& n : input.taskShortNames) {
+        std::string shown = n;
+        while (!shown.empty() && shown.back() == ' ') shown.pop_back();
+        text += " " + shown;
+    }
     text += "\n";
     for (int slot = 0; slot <= kLandingSlot; ++slot) {
         std::string name;
@@ -62,17 +66,52 @@ TaskScript makeTaskScript(const TaskScriptInput& input) {
         const bool withNone = slot != 0 && slot != kLandingSlot;
         text += "+ " + slotName(slot) + " " + std::to_string(withNone ? position + 1 : position) + "\n";
     }
-    auto zoneLines = [&](const char* which, const std::optional<InstrumentZone>& z) {
+    auto zoneLines = [&](const char* type, const char* size, const std::optional<InstrumentZone>& z) {
         if (!z) return;
-        text += ": datalog_" + std::string(which) + "NotifyType " + std::to_string(z->type) + "\n";
-        text += ": datalog_" + std::string(which) + "NotifySize " + std::to_string(z->size) + "\n";
+        text += ": " + std::string(type) + " " + std::to_string(z->type) + "\n";
+        text += ": " + std::string(size) + " " + std::to_string(z->size) + "\n";
     };
-    zoneLines("start", input.zones.start);
-    zoneLines("TP", input.zones.turnpoint);
-    zoneLines("finish", input.zones.finish);
+    zoneLines("datalog_startNotifyType", "datalog_startNotifySize", input.zones.start);
+    zoneLines("datalog_TPnotifyType", "datalog_TPnotifySize", input.zones.turnpoint);
+    zoneLines("datalog_finishNotifyType", "datalog_finishNotifySize", input.zones.finish);
     out.ok = true;
     out.text = std::move(text);
     return out;
+}
+
+}  // namespace ndbc
+
+#include "navdata/compiler/cup_task.h"
+#include "navdata/compiler/site_compiler.h"
+
+namespace ndbc {
+
+TaskScript cupTaskScript(const SiteResult& site, const CupTask& task, const std::string& ndbName) {
+    TaskScriptInput in;
+    for (const SiteResult::KeptPoint& k : site.keptPoints) in.siteShortNames.push_back(k.shortName);
+    for (const std::string& name : task.points) {
+        std::string found;
+        for (const SiteResult::KeptPoint& k : site.keptPoints) {
+            const CupWaypoint& wp = site.waypoints[size_t(k.source)];
+            if (wp.name == name || (!wp.code.empty() && wp.code == name)) {
+                found = k.shortName;
+                break;
+            }
+        }
+        if (found.empty()) {
+            TaskScript none;
+            none.error = "task point '" + name + "' is not among the site's points";
+            return none;
+        }
+        in.taskShortNames.push_back(found);
+    }
+    in.zones = cupTaskZones(task);
+    TaskScript script = makeTaskScript(in);
+    // The comment keeps to printable ASCII: the instrument's log shows nothing else.
+    std::string title;
+    for (unsigned char c : task.description) title += (c >= ' ' && c < 0x7F) ? char(c) : '?';
+    if (script.ok) script.text = "! Task '" + title + "'\nL " + ndbName + "\n" + script.text;
+    return script;
 }
 
 }  // namespace ndbc

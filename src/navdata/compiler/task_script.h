@@ -27,3 +27,14 @@ constexpr int kMaxTaskTurnpoints = 10;
 TaskScript makeTaskScript(const TaskScriptInput& input);
 
 }  // namespace ndbc
+
+namespace ndbc {
+
+struct SiteResult;
+struct CupTask;
+
+// The script that loads the compiled site (as ndbName) and sets a CUP task
+// on it; task points are found by waypoint name (or code).
+TaskScript cupTaskScript(const SiteResult& site, const CupTask& task, const std::string& ndbName);
+
+}  // namespace ndbc

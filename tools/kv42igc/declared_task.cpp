@@ -1,0 +1,48 @@
+#include "declared_task.h"
+
+#include "navdata/compiler/declared_task_replay.h"
+#include "replay/igc_reader.h"
+
+namespace {
+
+ndbc::GroundFix groundFixOf(const igcreplay::IgcFix& f) {
+    return ndbc::GroundFix{f.latitude, f.longitude, f.gnssAltitude != 0 ? f.gnssAltitude : f.pressureAltitude};
+}
+
+// After the script's heading comments, before the flight's first command.
+size_t endOfHeading(const std::string& script) {
+    size_t pos = 0;
+    while (pos < script.size() && script[pos] == '!') {
+        const size_t end = script.find('\n', pos);
+        if (end == std::string::npos) return script.size();
+        pos = end + 1;
+    }
+    return pos;
+}
+
+}  // namespace
+
+DeclaredTaskFiles declaredTaskFiles(const std::string& igcText, const std::string& ndbName,
+                                    const std::string& replayScript) {
+    DeclaredTaskFiles out;
+    ndbc::DeclaredTaskOptions options;
+    options.igcText = igcText;
+    options.ndbName = ndbName;
+    const igcreplay::IgcFlight flight = igcreplay::readIgc(igcText);
+    if (!flight.fixes.empty()) {
+        options.groundFixes.push_back(groundFixOf(flight.fixes.front()));
+        options.groundFixes.push_back(groundFixOf(flight.fixes.back()));
+    }
+    const ndbc::DeclaredTaskResult r = ndbc::declaredTaskReplay(options);
+    out.messages = r.messages;
+    if (!r.ok) {
+        out.messages.push_back(r.error + "; the flight replays without a task");
+        return out;
+    }
+    out.ok = true;
+    out.ndbText = r.ndbText;
+    const size_t at = endOfHeading(replayScript);
+    out.scriptText = replayScript.substr(0, at) + r.scriptText + replayScript.substr(at);
+    out.summary = "declared task";
+    return out;
+}
