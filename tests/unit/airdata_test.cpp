@@ -54,6 +54,10 @@ TEST_F(AirDataTest, TrueAirspeedFollowsTheDensity) {
 }
 
 TEST_F(AirDataTest, RaisingTheAltimeterSettingRaisesTheAltitudeAndTheReserve) {
+    // The final glide writes the reserve afresh each cycle; here only the
+    // altimeter's own move of it is looked at.
+    EntryFunction finalGlide = boundEntryPoint(EntryPoint::TaskProgress);
+    bindEntryPoint(EntryPoint::TaskProgress, nullptr);
     setAltitudeM(500);
     cycle();
     setValue(&alt_reserve, 10000);
@@ -64,6 +68,7 @@ TEST_F(AirDataTest, RaisingTheAltimeterSettingRaisesTheAltitudeAndTheReserve) {
     EXPECT_NEAR(altitude.value - before, change, 2);
     EXPECT_NEAR(alt_reserve.value - 10000, altitude.value - before, 0);
     EXPECT_GT(altitude.value, before);
+    bindEntryPoint(EntryPoint::TaskProgress, finalGlide);
 }
 
 TEST_F(AirDataTest, ShortTimeStepsClimbWithoutLosingTheSensorSteps) {
@@ -103,6 +108,10 @@ TEST_F(AirDataTest, FlightStartsAfterThirtySecondsFast) {
     static int* counter;
     counter = &calls;
     bindEntryPoint(EntryPoint::TaskResetOrStart, [](int start) { *counter += start == 0 ? 1 : 100; });
+    // Only the take-off's own subtraction from the start time interval: the
+    // countdown above flying speed is the task's.
+    EntryFunction counters = boundEntryPoint(EntryPoint::InFlightCounters);
+    bindEntryPoint(EntryPoint::InFlightCounters, nullptr);
     setValue(&sti_remaining, 45000);
     setValue(&int_cal_airspeed, 138850);  // 50 km/h is not yet flying speed
     cycle(40);
@@ -122,6 +131,7 @@ TEST_F(AirDataTest, FlightStartsAfterThirtySecondsFast) {
     EXPECT_EQ(sti_remaining.value, 45000 - 2250);
     EXPECT_TRUE(testHost.hasLine("; Transition to 'in_flight'"));
     bindEntryPoint(EntryPoint::TaskResetOrStart, saved);
+    bindEntryPoint(EntryPoint::InFlightCounters, counters);
 
     setIndicatedKmh(40);
     cycle();

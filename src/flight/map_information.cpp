@@ -1,0 +1,102 @@
+#include "flight/map_information.h"
+
+#include "core/debuglog.h"
+#include "core/navstruc.h"
+#include "core/service_codes.h"
+#include "flight/flight_values.h"
+#include "flight/task.h"
+#include "links/gps_position.h"
+#include "links/gps_state.h"
+#include "navdata/pointdb.h"
+
+namespace {
+
+constexpr int kAreaMode = 1;
+
+struct MapState {
+    NAVmapPositionInfo record;
+    MapInputs lastInputs;
+    bool built = false;
+    bool northUpChosen = false;  // nose up until the pilot turns it
+    MapPoint16 scroll{0, 0};
+};
+MapState s;
+
+MapInputs gatherInputs() {
+    MapInputs in;
+    LatLon ref{0, 0};
+    if (SiteInfo::siteValid()) SiteInfo::referenceLatLon(&ref.lat, &ref.lon);
+    in.reference = SiteInfo::siteValid() ? latLonToFlat(ref) : FlatXY{0, 0};
+    const BestPosition& pos = gpsBestPosition();
+    in.present = pos.current;
+    in.expected = pos.expected;
+    in.scroll = s.scroll;
+    const GPSPublished& gps = gpsPublished();
+    in.headingDeg = gps.positionValid && gps.track != BIG_AMNT ? ((gps.track + 50) / 100) % 360 : -1;
+    in.northUpChosen = s.northUpChosen;
+    in.mapScale = map_scale.value;
+    in.testFlag = combination.value == kServiceCodeTestFlight;
+    in.showMOA = option_enable_MOA.value != 0;
+    const TaskModel& task = task_model();
+    for (int i = 0; i < MAX_TASK_POINTS; ++i) {
+        const TaskPointInfo& p = task.info[i];
+        in.slots[i] = MapInputs::TaskSlot{p.defined != 0, FlatXY{p.x, p.y}, p.legDistance, p.legBearing};
+        in.slotPoints[i] = task.points[i];
+    }
+    in.targetSlot = task.targetSlot();
+    in.zonesShown = clubModeEnabled_option.value == 0 && task.state != C_SUSPENDED;
+    in.areaRules = competitionRules.value == 1;
+    in.startType = datalog_startNotifyType.value;
+    in.startSize = valueOr0(datalog_startNotifySize);
+    in.tpType = datalog_TPnotifyType.value;
+    in.tpSize = valueOr0(datalog_TPnotifySize);
+    in.finishType = datalog_finishNotifyType.value;
+    in.finishSize = valueOr0(datalog_finishNotifySize);
+    in.selectedArea = (map_ModeSelect.value == kAreaMode && in.areaRules) ? uint8_t(aat_AreaSelect.value) : 0;
+    in.alternateSelect = map_AlternateSelect.value;
+    return in;
+}
+
+}  // namespace
+
+const NAVmapPositionInfo& mapPositionInfo() { return s.record; }
+
+void mapInfo_reset() { s = MapState{}; }
+
+void mapInfo_step(int) {
+    if (SiteInfo::busy()) return;
+    const MapInputs in = gatherInputs();
+    if (s.built && in == s.lastInputs) return;
+    s.record = buildMapPositionInfo(in, s.record.changeCounter);
+    s.lastInputs = in;
+    s.built = true;
+}
+
+void mapInfo_scroll(NAV_Variable*) {
+    if (map_ModeSelect.value == kAreaMode) {
+        // The assigned-area target is dragged there; without areas nothing moves.
+        setValue(&map_scrollOffset_X, 0);
+        setValue(&map_scrollOffset_Y, 0);
+        return;
+    }
+    int16_t x = int16_t(valueOr0(map_scrollOffset_X) + map_scrollOffset_X.delta) * kMapScrollStep;
+    int16_t y = int16_t(valueOr0(map_scrollOffset_Y) + map_scrollOffset_Y.delta) * kMapScrollStep;
+    const NAVmapPositionInfo& m = s.record;
+    if (m.valid) rotateByRationals(x, y, m.rotation[3], m.rotation[4]);
+    s.scroll.x = int16_t(s.scroll.x + x);
+    s.scroll.y = int16_t(s.scroll.y + y);
+    setValue(&map_scrollOffset_X, 0);
+    setValue(&map_scrollOffset_Y, 0);
+}
+
+void mapInfo_modeChanged(NAV_Variable* var) {
+    DbLock lock;
+    applyDelta(var);
+}
+
+void mapInfo_enter(NAV_Variable*) {
+    if (map_ModeSelect.value == kAreaMode) return;  // snaps an area target: no areas in this build
+    s.northUpChosen = !s.northUpChosen;
+    XXXprintf("; map to %s-up\n", s.northUpChosen ? "North" : "Nose");
+    s.scroll = MapPoint16{0, 0};
+}
