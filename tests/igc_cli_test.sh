@@ -46,6 +46,35 @@ printf '@flight.tst\n= GPSmessageCount\n' > run.tst
 check "replay: kv42sim exit status 0" $?
 grep -q "^; GPSmessageCount = 2$" sim.txt; check "replay: both fixes read" $?
 
+# A declared task: the replay loads its site and sets the task before the
+# flight; --no-task replays without it.
+cat > task.igc <<'IGC'
+HFDTE150717
+C150717085720000000000201
+C0000000N00000000E
+C4830895N00138319EStart
+C4840000N00138319ETurn
+C4830895N00150000EGoal
+C0000000N00000000E
+LLXVOZ=-1,Style=2,R1=1000m,A1=180,Line=1
+B1018264830895N00138319EA0009200191
+B1018304830899N00138400EA0009400193
+IGC
+"$igc" task.igc -o withtask > out.txt 2>&1
+check "declared task: exit status 0" $?
+has_line out.txt "kv42igc: 2 fixes, 5 seconds: withtask.nmea, withtask.tst, withtask.ndb (declared task)"
+check "declared task: site written" $?
+printf '@withtask.tst\n= taskPoints[0]\n= taskPoints[1]\n= taskPoints[2]\n= taskPoints[11]\n= datalog_startNotifyType\n' > run_task.tst
+"$sim" -Frun_task.tst > sim.txt 2>&1
+# Site records in task order (Start 4096, Turn 4097, Goal 4098).
+has_line sim.txt "; taskPoints[0] = 4096" && has_line sim.txt "; taskPoints[1] = 4097" &&
+  has_line sim.txt "; taskPoints[2] = 0" && has_line sim.txt "; taskPoints[11] = 4098"
+check "declared task: set in the replay" $?
+! grep -q "Command Error" sim.txt; check "declared task: no error" $?
+"$igc" task.igc -o notask --no-task > out.txt 2>&1
+has_line out.txt "kv42igc: 2 fixes, 5 seconds: notask.nmea, notask.tst"; check "--no-task: no site" $?
+[ ! -e notask.ndb ] && ! grep -q taskPoints notask.tst; check "--no-task: no task in the script" $?
+
 # The script cannot be written (its name is a folder): the NMEA file from
 # before stays as it was and no temporary file is left behind.
 echo old > stale.nmea

@@ -66,6 +66,34 @@ check "load: exit status 0" $?
 has_line out.txt "; 19 ROM points added to site"; check "load: points indexed" $?
 ! grep -q "Command Error" out.txt; check "load: no error" $?
 
+# --task-script: the CUP file's first task, set on the compiled site by stepping.
+cat > task.cup <<'CUP'
+name,code,country,lat,lon,elev,style,rwdir,rwlen,freq,desc
+"Alpha",,,5000.000N,00600.000E,100m,2,,,,
+"Charlie",,,5030.000N,00600.000E,,1,,,,
+"Bravo",,,5000.000N,00640.000E,,1,,,,
+-----Related Tasks-----
+"Triangle","Alpha","Alpha","Bravo","Charlie","Alpha",""
+ObsZone=0,Style=2,R1=2500m,A1=180,Line=1
+ObsZone=3,Style=3,R1=1000m,A1=180
+"Second","","Bravo","Alpha",""
+CUP
+"$ndb" --waypoints task.cup --task-script task.tst -o task.ndb > out.txt 2>&1
+check "task script: exit status 0" $?
+has_line out.txt "task.cup: 2 tasks, the first one is set"; check "task script: says which task" $?
+printf '@task.tst\n= taskPoints[0]\n= taskPoints[1]\n= taskPoints[2]\n= taskPoints[3]\n= taskPoints[11]\n= datalog_startNotifySize\n' > run_task.tst
+"$sim" -Frun_task.tst > out.txt 2>&1
+# Records in file order: Alpha 4096, Charlie 4097, Bravo 4098.
+has_line out.txt "; taskPoints[0] = 4096" && has_line out.txt "; taskPoints[1] = 4098" &&
+  has_line out.txt "; taskPoints[2] = 4097" && has_line out.txt "; taskPoints[3] = 0" &&
+  has_line out.txt "; taskPoints[11] = 4096"
+check "task script: the task is set" $?
+! grep -q "Command Error" out.txt; check "task script: no error" $?
+printf 'name,code,country,lat,lon,elev,style,rwdir,rwlen,freq,desc\n"A",,,5000.000N,00600.000E,,2,,,,\n"B",,,5001.000N,00600.000E,,1,,,,\n' > notask.cup
+"$ndb" --waypoints notask.cup --task-script notask.tst -o notask.ndb > out.txt 2>&1
+[ $? -eq 1 ]; check "task script without a task: exit status 1" $?
+has_line out.txt "kv42ndb: notask.cup has no task"; check "task script without a task: message" $?
+
 # 900 waypoints: a file for the start-up site keeps the 600 nearest and says so.
 awk 'BEGIN { print "name,code,country,lat,lon,elev,style,rwdir,rwlen,freq,desc";
   for (i = 0; i < 900; i++) printf "\"P%03d\",,,%02d%02d.000N,00600.000E,10m,%d,,,,\n", i, 50 + int(i / 60), i % 60, i == 0 ? 2 : 1 }' \

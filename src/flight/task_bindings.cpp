@@ -39,6 +39,9 @@ const bool kTaskRoutinesBound = bindChangeRoutine(CR_ARRIVAL_ALT, task_arrivalAl
                                 bindEnterRoutine(ER_FINISH_BUTTON, task_finishButton) &&
                                 bindEnterRoutine(ER_TASK_POINT_TOGGLE, task_pointToggle) &&
                                 bindEnterRoutine(ER_MARK_NEXT_POINT, task_markNextPoint) &&
-                                bindEnterRoutine(ER_MAP_ENTER, mapInfo_enter);
+                                bindEnterRoutine(ER_MAP_ENTER, mapInfo_enter) &&
+                                // The task reads the start and finish zones; until the flight
+                                // events show them in their unit, a change is simply taken.
+                                bindChangeRoutine(CR_NOTIFIER_ZONE, defaultChange);
 
 }  // namespace

@@ -58,8 +58,9 @@ const char kOptions[] =
     "                         are kept unique\n"
     "  --timezone H:M         the site's time zone offset, or u for unknown (default)\n"
     "  --magvar DEGREES       the magnetic variation, below 40, or u for unknown (default)\n"
-    "  --task-script FILE.tst a script that loads the site (by the name given to -o)\n"
-    "                         and sets the first task of the CUP file's task section\n"
+    "  --task-script FILE.tst\n"
+    "                         also write a script that loads the site (by the name\n"
+    "                         given to -o) and sets the CUP file's first task\n"
     "  -v, --verbose          also list each point and airspace kept or left out\n"
     "  -h, --help             this text\n";
 

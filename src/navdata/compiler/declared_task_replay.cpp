@@ -87,6 +87,12 @@ DeclaredTaskResult declaredTaskReplay(const DeclaredTaskOptions& options) {
     std::vector<size_t> taskIndex;
     for (const TaskPlace& p : task.points) taskIndex.push_back(addPoint(points, p, kCupWaypointStyle));
     if (task.landing) addPoint(points, *task.landing, kCupAirfieldStyle);
+    // The instrument's home must be a landing place: without a declared
+    // take-off place the finish is home, where the flight returns.
+    if (!task.takeoff && points[taskIndex.back()].style != kCupAirfieldStyle) {
+        points[taskIndex.back()].style = kCupAirfieldStyle;
+        r.messages.push_back("the finish '" + task.points.back().name + "' is the site's home, taken as a landing place");
+    }
     if (points.size() < 2) {
         // A task from a point back to itself: the site needs two points.
         TaskPlace copy = points.front().place;
