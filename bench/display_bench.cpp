@@ -62,6 +62,7 @@ void BM_FullScreenFlush(benchmark::State& state) {
         for (int k = 0; k < DPY_SCREEN_CHARS; ++k) screenText[k] = char(0x21 + (k + pattern) % 90);
         std::memset(screenAttr, pattern & 1, sizeof screenAttr);
         std::memset(screenGraphics, pattern, sizeof screenGraphics);
+        markGraphicsWritten(0, DPY_BYTES_PER_SCREEN);
         scr_resetTraffic();
         state.ResumeTiming();
         flushText();
@@ -98,6 +99,7 @@ void BM_TypicalRefresh(benchmark::State& state) {
             screenGraphics[y * 30 + 14] = 0x0F;
             screenGraphics[y * 30 + 15] = 0xE0;
         }
+        markGraphicsWritten(50 * 30, 60 * 30);
         flushGraphics(nullptr, false);
         bytes = scr_traffic().charWrites + scr_traffic().graphicsBytes;
         calls = scr_traffic().charWrites + scr_traffic().graphicsWrites + scr_traffic().otherCalls;

@@ -1,6 +1,7 @@
 #include "display/screen_memory.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "core/registry.h"
@@ -18,6 +19,27 @@ namespace {
 ScreenPageHooks pageHooks;
 bool redisplayRequested;
 bool redisplayWithTitle;
+
+// Rasters of screenGraphics written since the last complete graphics flush,
+// one bit each.
+constexpr int kRasterWords = (DPY_RASTERS_PER_SCREEN + 63) / 64;
+uint64_t writtenRasters[kRasterWords];
+
+void markAllRastersWritten() {
+    for (int w = 0; w < kRasterWords; ++w) writtenRasters[w] = ~uint64_t(0);
+}
+
+// The first written raster from r on, or DPY_RASTERS_PER_SCREEN.
+int nextWrittenRaster(int r) {
+    while (r < DPY_RASTERS_PER_SCREEN) {
+        const uint64_t bits = writtenRasters[r / 64] >> (r % 64);
+        if (bits) return std::min(r + std::countr_zero(bits), DPY_RASTERS_PER_SCREEN);
+        r = (r / 64 + 1) * 64;
+    }
+    return DPY_RASTERS_PER_SCREEN;
+}
+
+bool rasterWritten(int r) { return (writtenRasters[r / 64] >> (r % 64)) & 1; }
 
 void resetScreenMemory() {
     clearScreenMemory();
@@ -56,10 +78,25 @@ int nextDifferingCell(int from) {
                     nextDifference(screenAttr, shadowAttr, from, DPY_SCREEN_CHARS));
 }
 
+// The first offset from `from` on where screenGraphics differs from its
+// shadow, looking only at written rasters; DPY_BYTES_PER_SCREEN if none.
+int nextGraphicsDifference(int from) {
+    constexpr int W = DPY_BYTES_PER_RASTER;
+    for (int r = nextWrittenRaster(from / W); r < DPY_RASTERS_PER_SCREEN; r = nextWrittenRaster(r)) {
+        int end = r + 1;  // a stretch of written rasters is compared at once
+        while (end < DPY_RASTERS_PER_SCREEN && rasterWritten(end)) ++end;
+        const int d = nextDifference(screenGraphics, shadowGraphics, std::max(from, r * W), end * W);
+        if (d < end * W) return d;
+        r = end;
+    }
+    return DPY_BYTES_PER_SCREEN;
+}
+
 void resetShadows() {
     std::memset(shadowText, ' ', sizeof shadowText);
     std::memset(shadowAttr, 0, sizeof shadowAttr);
     std::memset(shadowGraphics, 0, sizeof shadowGraphics);
+    markAllRastersWritten();  // the image may now differ anywhere
 }
 
 }  // namespace
@@ -77,6 +114,14 @@ void clearScreenMemory() {
     resetShadows();
 }
 
+void markGraphicsWritten(int offset, int length) {
+    if (length <= 0) return;
+    constexpr int64_t kLast = DPY_BYTES_PER_SCREEN - 1;
+    const int first = int(std::clamp<int64_t>(offset, 0, kLast)) / DPY_BYTES_PER_RASTER;
+    const int last = int(std::clamp<int64_t>(int64_t(offset) + length - 1, 0, kLast)) / DPY_BYTES_PER_RASTER;
+    for (int r = first; r <= last; ++r) writtenRasters[r / 64] |= uint64_t(1) << (r % 64);
+}
+
 void flushText() {
     int cell = 0;
     while ((cell = nextDifferingCell(cell)) < DPY_SCREEN_CHARS) {
@@ -92,7 +137,7 @@ void flushGraphics(GraphicRoutine drawPage, bool pageChanged) {
     if (drawPage) drawPage(pageChanged);
     constexpr int N = DPY_BYTES_PER_SCREEN;
     int o = 0;
-    while ((o = nextDifference(screenGraphics, shadowGraphics, o, N)) < N) {
+    while ((o = nextGraphicsDifference(o)) < N) {
         // Only a write can be interrupted by a page change: look before each.
         if (pageChangeSignalled()) return;
         // A run starts at the first differing byte.
@@ -117,6 +162,8 @@ void flushGraphics(GraphicRoutine drawPage, bool pageChanged) {
         }
         scr_writeGraphics(shadowGraphics, start, length);
     }
+    // Everything written is sent; a flush cut short above keeps its marks.
+    for (uint64_t& w : writtenRasters) w = 0;
 }
 
 void redisplayAll(bool withTitle) {

@@ -17,11 +17,18 @@ extern uint8_t shadowGraphics[DPY_BYTES_PER_SCREEN];
 // A page's graphic routine: draws into screenGraphics.
 using GraphicRoutine = void (*)(bool pageChanged);
 
+// Whoever writes into screenGraphics names the bytes written here, so that
+// the graphics flush compares only those rasters with the shadow instead of
+// the whole image; a write that is not named is not sent.
+void markGraphicsWritten(int offset, int length);
+
 // Sends every changed cell (character or attribute) with scr_writeCharAt.
 void flushText();
 // Runs the page's graphic routine (if any), then sends the changed bytes of
 // screenGraphics in runs of at most SCR_MAX_GRAPHICS_WRITE bytes, bridging
-// gaps of fewer than five equal bytes.
+// gaps of fewer than five equal bytes. Only rasters named by
+// markGraphicsWritten since the last complete flush are compared (all of them
+// after clearScreenMemory and redisplayAll).
 void flushGraphics(GraphicRoutine drawPage, bool pageChanged);
 
 // Fills the screen memory and its shadows with spaces and zeros (a new page).

@@ -53,6 +53,7 @@ protected:
             for (int x = 20; x < 220; ++x)
                 if ((x + y) % 7 < 3 || y == 60 || x == 219) screenGraphics[y * 30 + x / 8] |= uint8_t(0x80 >> (x % 8));
         std::memset(screenGraphics + 5 * 30, 0xFF, 30);  // raster 5 crosses the text line
+        markGraphicsWritten(0, DPY_BYTES_PER_SCREEN);
         flushGraphics(nullptr, false);
     }
 
@@ -124,6 +125,7 @@ TEST_F(DumpTest, EpsRunsUseTheShortProceduresAndSetpixels) {
     screenGraphics[30 * 3 + 3] = 0xC0;
     std::memset(screenGraphics + 30 * 9 + 28, 0xFF, 2);  // raster 10: 225..240
     screenGraphics[30 * 9 + 27] = 0x01;
+    markGraphicsWritten(30 * 3, 30 * 7);
     flushGraphics(nullptr, false);
     const fs::path eps = dir / "runs.eps";
     ASSERT_TRUE(writeEps(eps.c_str()));
@@ -204,8 +206,10 @@ TEST_F(DumpTest, ScreenTextDumpPrefersHelpThenTheQuestion) {
 TEST_F(DumpTest, GraphicsDumpListsNonBlankRasters) {
     screenGraphics[0] = 0xA5;              // line 1, raster 1
     screenGraphics[(20 + 19) * 30 + 29] = 0x01;  // line 2, raster 20, last byte
+    markGraphicsWritten(0, DPY_BYTES_PER_SCREEN);
     flushGraphics(nullptr, false);
     screenGraphics[50 * 30] = 0xFF;        // not flushed: not dumped
+    markGraphicsWritten(50 * 30, 1);
     dumpGraphics();
     EXPECT_EQ(testHost.lines,
               (std::vector<std::string>{";1 1:   a5" + std::string(58, '0'),

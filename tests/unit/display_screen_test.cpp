@@ -217,7 +217,10 @@ TEST_F(ScreenMemoryTest, GraphicsFlushSendsBoundedRunsBridgingShortGaps) {
     };
     for (const RunCase& c : cases) {
         resetAllModules();
-        for (int o : c.changed) screenGraphics[o] = 0x11;
+        for (int o : c.changed) {
+            screenGraphics[o] = 0x11;
+            markGraphicsWritten(o, 1);
+        }
         runs();
         EXPECT_EQ(lastWrites, c.writes) << c.name;
         EXPECT_EQ(lastBytes, c.bytes) << c.name;
@@ -228,6 +231,7 @@ TEST_F(ScreenMemoryTest, GraphicsFlushSendsBoundedRunsBridgingShortGaps) {
 
 TEST_F(ScreenMemoryTest, ALongChangeIsSplitAt210Bytes) {
     std::memset(screenGraphics + 1000, 0x3C, 300);
+    markGraphicsWritten(1000, 300);
     runs();
     EXPECT_EQ(lastWrites, 2);
     EXPECT_EQ(lastBytes, 300);
@@ -236,12 +240,82 @@ TEST_F(ScreenMemoryTest, ALongChangeIsSplitAt210Bytes) {
     EXPECT_EQ(lastWrites, 0);
 }
 
+// Only the rasters named as written are compared after a complete flush; the
+// runs sent are those of a comparison of the whole image. Writes straddle
+// raster boundaries, and a run that reaches into an unwritten raster goes on
+// over its equal bytes as before.
+TEST_F(ScreenMemoryTest, GraphicsFlushComparesTheWrittenRastersOnly) {
+    runs();  // the reset marked everything: nothing differs
+    EXPECT_EQ(lastWrites, 0);
+
+    struct Write {
+        int offset, length;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Write> writes;
+        long runs, bytes;
+    };
+    const Case cases[] = {
+        {"one byte", {{95, 1}}, 1, 1},
+        {"across a raster boundary", {{58, 4}}, 1, 4},
+        {"two rasters apart", {{30 * 10 + 29, 1}, {30 * 12, 1}}, 2, 2},
+        {"gap bridged over a raster boundary", {{30 * 20 + 28, 1}, {30 * 21 + 1, 1}}, 1, 4},
+        {"last raster", {{4799, 1}}, 1, 1},
+        {"first and last raster", {{0, 1}, {4798, 2}}, 2, 3},
+        {"a long stretch", {{100, 1000}}, 5, 1000},
+    };
+    uint8_t value = 0;
+    for (const Case& c : cases) {
+        ++value;
+        for (const Write& w : c.writes) {
+            std::memset(screenGraphics + w.offset, value, size_t(w.length));
+            markGraphicsWritten(w.offset, w.length);
+        }
+        runs();
+        EXPECT_EQ(lastWrites, c.runs) << c.name;
+        EXPECT_EQ(lastBytes, c.bytes) << c.name;
+        EXPECT_EQ(std::memcmp(screenGraphics, shadowGraphics, DPY_BYTES_PER_SCREEN), 0) << c.name;
+        EXPECT_EQ(std::memcmp(screenGraphics, dpy_graphicsPlane, DPY_BYTES_PER_SCREEN), 0) << c.name;
+        runs();
+        EXPECT_EQ(lastWrites, 0) << c.name << ": sent twice";
+    }
+
+    // Unnamed writes wait until their raster is named or the shadows are reset.
+    screenGraphics[30 * 50] = 0x42;
+    runs();
+    EXPECT_EQ(lastWrites, 0);
+    markGraphicsWritten(30 * 50 + 29, 1);
+    runs();
+    EXPECT_EQ(lastWrites, 1);
+    screenGraphics[30 * 70] = 0x42;
+    redisplayAll(false);
+    runs();
+    EXPECT_EQ(std::memcmp(screenGraphics, dpy_graphicsPlane, DPY_BYTES_PER_SCREEN), 0);
+}
+
+TEST_F(ScreenMemoryTest, CutShortFlushKeepsItsRastersForTheNext) {
+    static bool signalled = false;
+    setScreenPageHooks({nullptr, [] { return signalled; }});
+    runs();
+    std::memset(screenGraphics + 30 * 40, 0x7E, 30);
+    markGraphicsWritten(30 * 40, 30);
+    signalled = true;
+    runs();
+    EXPECT_EQ(lastWrites, 0);
+    signalled = false;
+    runs();
+    EXPECT_EQ(lastWrites, 1);
+    EXPECT_EQ(lastBytes, 30);
+}
+
 TEST_F(ScreenMemoryTest, TheGraphicRoutineDrawsBeforeTheFlush) {
     static bool seenChanged;
     flushGraphics(
         [](bool changed) {
             seenChanged = changed;
             screenGraphics[30 * 80 + 15] = 0x80;  // pixel (120, 80)
+            markGraphicsWritten(30 * 80 + 15, 1);
         },
         true);
     EXPECT_TRUE(seenChanged);
@@ -269,6 +343,7 @@ TEST_F(ScreenMemoryTest, FlushesStopWhileAPageChangeIsSignalled) {
     setScreenPageHooks({nullptr, [] { return signalled; }});
     screenText[0] = 'Q';
     std::memset(screenGraphics, 1, 20);
+    markGraphicsWritten(0, 20);
     scr_resetTraffic();
     flushText();
     flushGraphics(nullptr, false);
@@ -286,6 +361,7 @@ TEST_F(ScreenMemoryTest, RedisplayResendsEverythingAndReselectsThePage) {
     setScreenPageHooks({[](bool title) { reselected = title; }, nullptr});
     std::memcpy(screenText, "Page", 4);
     screenGraphics[100] = 0xF0;
+    markGraphicsWritten(100, 1);
     flushText();
     flushGraphics(nullptr, false);
 
