@@ -9,7 +9,9 @@
 # DIR/full_transcript keeps the whole output instead.
 # Files a scenario writes should end in ".out": they are removed before and
 # after the run and ignored by git.
-# KV42_REBASELINE=1 rewrites expected.txt from the actual output instead.
+# DIR/screen.png, when present, is the golden picture of the display at the
+# end of the run (kv42sim --png), compared pixel by pixel.
+# KV42_REBASELINE=1 rewrites expected.txt (and screen.png) from the actual output instead.
 set -u
 if [ $# -ne 2 ]; then
   echo "usage: $0 KV42SIM DIR" >&2
@@ -22,6 +24,7 @@ cd "$dir" || exit 2
 
 args=()
 if [ -f switches ]; then read -ra args < switches; fi
+if [ -f screen.png ]; then args+=(--png screen.out.png); fi
 
 actual=$(mktemp)
 trap 'rm -f "$actual" "$dir"/*.out' EXIT
@@ -38,10 +41,23 @@ echo "exit status $status" >> "$actual"
 
 if [ "${KV42_REBASELINE:-0}" = 1 ]; then
   cp "$actual" expected.txt
+  if [ -f screen.png ]; then cp screen.out.png screen.png; fi
   echo "rebaselined $(basename "$dir")"
   exit 0
 fi
 if ! diff -u expected.txt "$actual"; then
   echo "scenario $(basename "$dir"): transcript differs (KV42_REBASELINE=1 rewrites it)" >&2
   exit 1
+fi
+if [ -f screen.png ]; then
+  # ImageMagick counts the differing pixels; without it the files must be equal.
+  if command -v compare > /dev/null; then
+    differing=$(compare -metric AE screen.png screen.out.png null: 2>&1)
+  else
+    cmp -s screen.png screen.out.png && differing=0 || differing=unknown
+  fi
+  if [ "$differing" != 0 ]; then
+    echo "scenario $(basename "$dir"): screen differs from screen.png in $differing pixels" >&2
+    exit 1
+  fi
 fi

@@ -10,7 +10,10 @@
 #include "flight/glider_library.h"
 #include "flight/polar.h"
 #include "flight/task.h"
+#include "display/pages.h"
+#include "display/refresh.h"
 #include "flight_fixture.h"
+#include "golden_png.h"
 #include "links/gps_position.h"
 #include "navdata/pointdb.h"
 #include "site_builder.h"
@@ -288,5 +291,29 @@ TEST_F(TaskTest, CountersAboveFlyingSpeed) {
     EXPECT_EQ(percent_climb.value, 50000);
     EXPECT_FALSE(messageShown("Only 10 minutes remain in your start time interval.\nPush HELP to clear this message."));
 }
+
+#ifdef KV42_HAVE_PNG
+// Ten minutes into an out-and-return task the statistics page shows the
+// distance to go and flown, the elapsed times and the task speed.
+TEST_F(TaskTest, StatsPageMidFlight) {
+    setValue(&gpsTypeInUse, 0);  // positions come from the test, not a receiver
+    setTask({{0, "Home"}, {1, "North"}, {11, "Home"}});
+    setAltitudeM(1500);
+    takeOff();
+    placeNorthKm(8.5);
+    start();
+    for (int i = 1; i <= 30; ++i) {  // 18 km in 10 minutes
+        placeNorthKm(8.5 + i * 0.6);
+        cycle(20);
+    }
+    // To go: the rest of the way north and back less the finish cylinder;
+    // flown: the way north less the start cylinder.
+    EXPECT_NEAR(task_remaining_distance.value, (44.48 - 26.5 + 44.48 - 8.0467) * 100000, 2000);
+    EXPECT_NEAR(completed_distance.value, (26.5 - 8.0467) * 100000, 2000);
+    selectPage(stats_page);
+    refreshDisplay();
+    expectScreenLikeGolden("task_stats_page_mid_flight");
+}
+#endif
 
 }  // namespace
