@@ -1,5 +1,6 @@
 #!/bin/bash
-# Installs what is missing, builds into build/ and starts the demonstration
+# Installs what is missing, builds the programs into build/ (./test.sh
+# builds the tests as well) and starts the demonstration
 # (kv42demo; switches are passed through, see README). Without a display it
 # runs the English competition narration headless with kv42sim instead,
 # prints the narration and writes the final screen to build/narration.png.
@@ -7,7 +8,7 @@ set -e
 cd "$(dirname "$0")"
 ./tools/install-deps.sh
 cmake -S . -B build >/dev/null
-cmake --build build -j"$(nproc)"
+cmake --build build --target programs -j"$(nproc)"
 if [ -x build/bin/kv42demo ] && { [ -n "$DISPLAY" ] || [ -n "$WAYLAND_DISPLAY" ]; }; then
   exec build/bin/kv42demo "$@"
 fi
