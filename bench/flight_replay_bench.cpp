@@ -14,6 +14,7 @@
 #include "core/registry.h"
 #include "core/scheduler.h"
 #include "replay/flight_replay.h"
+#include "replay/flight_track.h"
 #include "replay/igc_reader.h"
 #include "simcmd/execute.h"
 
@@ -45,7 +46,10 @@ bool makeReplay(Replay* replay) {
     if (!mkdtemp(dir)) return false;
     const std::string nmeaPath = std::string(dir) + "/flight.nmea";
     std::string nmea, script;
-    replay->seconds = igcreplay::writeReplay(flight, kFlight, nmeaPath, nmea, script).seconds;
+    std::vector<std::string> problems;
+    const igcreplay::FlightTrack track(flight, &problems);
+    replay->seconds =
+        igcreplay::writeReplay(flight, track, igcreplay::ReplaySettings{kFlight, nmeaPath, {}}, nmea, script).seconds;
     std::ofstream(nmeaPath, std::ios::binary) << nmea;
     std::istringstream lines(script);
     for (std::string line; std::getline(lines, line);) replay->lines.push_back(line);

@@ -2,10 +2,13 @@
 # Command-line behaviour of kv42igc: usage and input errors with their exit
 # status, names the replay script could not open, output files that are
 # replaced only when both are complete, and a replay that kv42sim runs.
-#   igc_cli_test.sh KV42IGC KV42SIM
+#   igc_cli_test.sh KV42IGC KV42SIM SCENARIO_DIR
+# SCENARIO_DIR is the igc_replay scenario, whose replay files must be what
+# kv42igc makes of its flight.igc today.
 set -u
 igc=$(realpath "$1")
 sim=$(realpath "$2")
+scenario=$(realpath "$3")
 source "$(dirname "$0")/cli_checks.sh"
 cd "$work" || exit 2
 
@@ -84,5 +87,15 @@ mkdir stale.tst
 grep -q "^kv42igc: cannot write stale.tst: " out.txt; check "unwritable script: message" $?
 [ "$(cat stale.nmea)" = old ]; check "unwritable script: previous NMEA file kept" $?
 [ -z "$(ls | grep -E '^stale\.(nmea|tst)\.')" ]; check "unwritable script: no temporary files" $?
+
+"$igc" "$scenario/flight.igc" -o scenario --units metric > out.txt 2>&1
+check "scenario replay: exit status 0" $?
+sed -i 's|^! Replay of .*/flight.igc:|! Replay of flight.igc:|; s|^G F scenario.nmea$|G F flight.nmea|' scenario.tst
+cmp -s scenario.tst "$scenario/flight.tst"; check "scenario replay: flight.tst is what kv42igc makes" $?
+cmp -s scenario.nmea "$scenario/flight.nmea"; check "scenario replay: flight.nmea is what kv42igc makes" $?
+
+"$igc" small.igc -o x --units imperial > out.txt 2>&1
+[ $? -eq 2 ]; check "bad units: exit status 2" $?
+has_line out.txt "kv42igc: bad argument '--units imperial'"; check "bad units: named" $?
 
 exit $((failures > 0))

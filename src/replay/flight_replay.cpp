@@ -1,125 +1,219 @@
 #include "replay/flight_replay.h"
 
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
+#include "replay/gps_warnings.h"
 #include "replay/replay_support.h"
+#include "replay/text_append.h"
 
 namespace igcreplay {
 namespace {
 
-constexpr size_t kBytesPerCycle = 60;
-constexpr double kKnotsPerKmh = 1 / 1.852;
+constexpr int64_t kSecondsPerDay = 86400;
+constexpr int kTicksPerSecond = 75;
+constexpr double kStandardHpa = 1013.25;
+constexpr double kMaxKnots = 999.9;  // the speed field's width
 
-std::string hhmmss(int64_t time) {
-    const int64_t s = ((time % 86400) + 86400) % 86400;
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d%02d%02d", int(s / 3600), int(s / 60 % 60), int(s % 60));
-    return text;
+// Display unit settings of the metric choice: variable and choice.
+struct UnitChoice {
+    const char* variable;
+    int choice;
+};
+constexpr UnitChoice kMetricUnits[] = {
+    {"hght_units", 1},  {"dist_units", 1},  {"speed_units", 1},   {"climb_units", 1},
+    {"press_units", 2}, {"temp_units", 0},  {"water_units", 1},   {"weight_units", 1},
+    {"task_true_avg_speed_units", 1},       {"datalog_notice_units", 1},
+};
+
+int64_t secondOfDay(int64_t time) { return ((time % kSecondsPerDay) + kSecondsPerDay) % kSecondsPerDay; }
+int64_t dayOf(int64_t time) { return (time - secondOfDay(time)) / kSecondsPerDay; }
+
+void appendHhmmss(std::string& out, int64_t time) {
+    const int64_t s = secondOfDay(time);
+    appendDigits(out, s / 3600, 2);
+    appendDigits(out, s / 60 % 60, 2);
+    appendDigits(out, s % 60, 2);
 }
 
-std::string clockText(int64_t time) {
-    const std::string t = hhmmss(time);
-    return t.substr(0, 2) + ":" + t.substr(2, 2) + ":" + t.substr(4, 2);
+void appendClock(std::string& out, int64_t time) {
+    const int64_t s = secondOfDay(time);
+    appendDigits(out, s / 3600, 2);
+    out += ':';
+    appendDigits(out, s / 60 % 60, 2);
+    out += ':';
+    appendDigits(out, s % 60, 2);
 }
 
-std::string coordinate(int32_t thousandths, int degreeDigits, char positive, char negative) {
-    const int32_t a = std::abs(thousandths);
-    char text[32];
-    std::snprintf(text, sizeof text, "%0*d%02d.%03d,%c", degreeDigits, a / 60000, a / 1000 % 60,
-                  a % 1000, thousandths < 0 ? negative : positive);
-    return text;
+// ddmm.mmm,N or dddmm.mmm,E from thousandths of a minute.
+void appendCoordinate(std::string& out, int32_t thousandths, int degreeDigits, char positive, char negative) {
+    const int64_t a = thousandths < 0 ? -int64_t(thousandths) : thousandths;
+    appendDigits(out, a / 60000, degreeDigits);
+    appendDigits(out, a / 1000 % 60, 2);
+    out += '.';
+    appendDigits(out, a % 1000, 3);
+    out += ',';
+    out += thousandths < 0 ? negative : positive;
 }
 
-std::string finished(const std::string& body) {
-    char text[8];
-    std::snprintf(text, sizeof text, "*%02X\r\n", nmeaChecksum(body));
-    return "$" + body + text;
+// Closes a sentence begun at start ('$'): checksum and line end.
+void finishSentence(std::string& out, size_t start) {
+    static const char kHex[] = "0123456789ABCDEF";
+    const uint8_t sum = nmeaChecksum(std::string_view(out).substr(start));
+    out += '*';
+    out += kHex[sum >> 4];
+    out += kHex[sum & 15];
+    out += "\r\n";
 }
 
-int32_t altitudeOf(const IgcFix& f) { return f.pressureAltitude != 0 ? f.pressureAltitude : f.gnssAltitude; }
+// The instrument's altimeter offset for a setting: the height, in its
+// standard atmosphere, at which the pressure equals the setting.
+double altimeterOffsetM(double hpa) { return (1 - std::pow(hpa / kStandardHpa, 0.1903)) * 44348.4; }
 
-// Ground speed (km/h) and track (degrees) from one fix to the next.
-void motion(const IgcFix& from, const IgcFix& to, double* kmh, double* track) {
-    const double hours = double(to.time - from.time) / 3600.0;
-    const GeoFix a{from.latitude, from.longitude}, b{to.latitude, to.longitude};
-    *kmh = hours > 0 ? greatCircleKm(a, b) / hours : 0;
-    *track = initialCourseDeg(a, b);
+void appendCommand(std::string& script, const char* text, int64_t value) {
+    script += text;
+    script += ' ';
+    if (value < 0) {
+        script += '-';
+        value = -value;
+    }
+    appendDigits(script, value, 1);
+    script += '\n';
 }
 
-// Indicated from true airspeed with the standard atmosphere's density.
-double indicatedKmh(double trueKmh, double altitudeM) {
-    const double base = 1 - 2.25577e-5 * altitudeM;
-    const double sigma = base > 0 ? std::pow(base, 4.2559) : 1;
-    return trueKmh * std::sqrt(sigma);
+// Date, time of day (the minute through the pilot's question, the seconds
+// with T), altimeter and units, all with the GPS off; then the GPS on, the
+// cruise page and the NMEA file. The clock ends one second before the first fix.
+void appendSetUp(std::string& script, const IgcFlight& flight, const FlightTrack& track,
+                 const ReplaySettings& settings) {
+    const int64_t start = track.firstTime() - 1;
+    const int64_t minute = start - secondOfDay(start) % 60;
+    const CivilDate date = civilFromDays(dayOf(minute));
+    script += "! GPS off while the clock is set: its jump is no GPS outage.\n";
+    script += ": gpsTypeInUse 0\n";
+    script += ": clock_day 1\n";  // a day every month has, while the month changes
+    appendCommand(script, ": clock_year", date.year % 100);
+    appendCommand(script, ": clock_month", date.month - 1);
+    appendCommand(script, ": clock_day", date.day);
+    script += "! The time of day to the minute, as the pilot sets it: ENTER, then yes.\n";
+    script += "P timer_page\nC time_of_day\n";
+    appendCommand(script, ": time_of_day", secondOfDay(minute) * kTicksPerSecond);
+    script += "B U E\nB U E\n";
+    if (start > minute) appendCommand(script, "T", start - minute);
+    if (flight.hasAltimeterSetting) {
+        script += "! Altimeter set to the QNH that the flight recorded.\n";
+    } else {
+        script += "! Altimeter at the standard setting (the file records no QNH): the altitude\n"
+                  "! shown is the recorded pressure altitude.\n";
+    }
+    const double hpa = flight.hasAltimeterSetting ? flight.altimeterSettingHpa : kStandardHpa;
+    appendCommand(script, ": alt_setting", std::llround(hpa * 100));
+    if (settings.units == DisplayUnits::Metric)
+        for (const UnitChoice& u : kMetricUnits) {
+            script += ": ";
+            appendCommand(script, u.variable, u.choice);
+        }
+    script += ": gpsTypeInUse 1\nP cruise_page\n";
+    script += "G F " + settings.nmeaName + "\n";
+}
+
+void appendSecond(std::string& script, const SensorSecond& s, double altimeterOffset) {
+    script += "T 1\nI A ";
+    appendFixed(script, s.pressureAltitudeM - altimeterOffset, 1);
+    script += "\nI P ";
+    appendFixed(script, s.indicatedKmh, 1);
+    script += "\nI V ";
+    appendFixed(script, s.climbMps, 2);
+    script += '\n';
 }
 
 }  // namespace
 
-std::string fixSentences(const IgcFix& fix, double speedKnots, double trackDeg) {
-    const CivilDate date = civilFromDays(fix.time >= 0 ? fix.time / 86400 : (fix.time - 86399) / 86400);
-    const std::string time = hhmmss(fix.time);
-    const std::string position =
-        coordinate(fix.latThousandths, 2, 'N', 'S') + "," + coordinate(fix.lonThousandths, 3, 'E', 'W');
-    if (trackDeg >= 359.95) trackDeg = 0;
-    char rmc[128], gga[128];
-    std::snprintf(rmc, sizeof rmc, "GPRMC,%s,A,%s,%05.1f,%05.1f,%02d%02d%02d,,", time.c_str(),
-                  position.c_str(), speedKnots, trackDeg, date.day, date.month, date.year % 100);
+void appendFixSentences(std::string& out, const IgcFix& fix, double speedKnots, double trackDeg) {
+    if (!(speedKnots >= 0)) speedKnots = 0;
+    if (speedKnots > kMaxKnots) speedKnots = kMaxKnots;
+    if (!(trackDeg >= 0 && trackDeg < 359.95)) trackDeg = 0;
+    const CivilDate date = civilFromDays(dayOf(fix.time));
+    size_t start = out.size();
+    out += "$GPRMC,";
+    appendHhmmss(out, fix.time);
+    out += fix.valid3D ? ",A," : ",V,";
+    appendCoordinate(out, fix.latThousandths, 2, 'N', 'S');
+    out += ',';
+    appendCoordinate(out, fix.lonThousandths, 3, 'E', 'W');
+    out += ',';
+    appendFixed(out, speedKnots, 1, 3);
+    out += ',';
+    appendFixed(out, trackDeg, 1, 3);
+    out += ',';
+    appendDigits(out, date.day, 2);
+    appendDigits(out, date.month, 2);
+    appendDigits(out, date.year % 100, 2);
+    out += ",,";
+    finishSentence(out, start);
+
+    start = out.size();
+    out += "$GPGGA,";
+    appendHhmmss(out, fix.time);
+    out += ',';
+    appendCoordinate(out, fix.latThousandths, 2, 'N', 'S');
+    out += ',';
+    appendCoordinate(out, fix.lonThousandths, 3, 'E', 'W');
+    out += fix.valid3D ? ",1,08,1.0," : ",0,00,99.9,";
     const int32_t gnss = fix.gnssAltitude != 0 ? fix.gnssAltitude : fix.pressureAltitude;
-    std::snprintf(gga, sizeof gga, "GPGGA,%s,%s,1,08,1.0,%d.0,M,0.0,M,,", time.c_str(),
-                  position.c_str(), int(gnss));
-    return finished(rmc) + finished(gga);
+    if (gnss < 0) out += '-';
+    appendDigits(out, gnss < 0 ? -int64_t(gnss) : gnss, 1);
+    out += ".0,M,0.0,M,,";
+    finishSentence(out, start);
 }
 
-ReplaySummary writeReplay(const IgcFlight& flight, const std::string& sourceName,
-                          const std::string& nmeaPath, std::string& nmea, std::string& script) {
+ReplaySummary writeReplay(const IgcFlight& flight, const FlightTrack& track, const ReplaySettings& settings,
+                          std::string& nmea, std::string& script) {
     ReplaySummary summary;
-    const std::vector<IgcFix>& fixes = flight.fixes;
-    script += "! Replay of " + sourceName + ": " + std::to_string(fixes.size()) + " fixes";
-    if (!fixes.empty())
-        script += ", " + clockText(fixes.front().time) + " to " + clockText(fixes.back().time) + " UTC";
-    script += "\n! Every second: T 1, then altitude, airspeed and vario; the NMEA file is\n"
-              "! padded so that each fix is read in the second it was recorded.\n";
-    script += "G F " + nmeaPath + "\n";
-    nmea += std::string(kBytesPerCycle - 2, ' ') + "\r\n";  // read by the cycle of G F
-    if (fixes.empty()) {
-        script += "G X\n";
-        return summary;
-    }
-    size_t k = 0;  // fixes[k] is the last fix at or before the second
-    for (int64_t t = fixes.front().time; t <= fixes.back().time; ++t) {
-        while (k + 1 < fixes.size() && fixes[k + 1].time <= t) ++k;
-        const IgcFix& a = fixes[k];
-        const IgcFix& b = k + 1 < fixes.size() ? fixes[k + 1] : fixes[k];
-        const double span = double(b.time - a.time);
-        const double share = span > 0 ? double(t - a.time) / span : 0;
-        const double alt = altitudeOf(a) + (altitudeOf(b) - altitudeOf(a)) * share;
-        const double climb = span > 0 ? (altitudeOf(b) - altitudeOf(a)) / span : 0;
-        double kmh = 0, track = 0;
-        if (span > 0) motion(a, b, &kmh, &track);
-        double trueKmh = kmh;
-        if (a.trueAirspeedKmh >= 0)
-            trueKmh = a.trueAirspeedKmh + ((b.trueAirspeedKmh >= 0 ? b.trueAirspeedKmh : a.trueAirspeedKmh) -
-                                           a.trueAirspeedKmh) * share;
+    const std::vector<ReplayFix>& fixes = track.fixes();
+    if (fixes.empty()) return summary;
+    const int64_t first = track.firstTime(), last = track.lastTime();
 
-        std::string block;
-        if (t == a.time) {
-            double fixKmh = 0, fixTrack = 0;
-            if (k > 0) motion(fixes[k - 1], a, &fixKmh, &fixTrack);
-            block = fixSentences(a, fixKmh * kKnotsPerKmh, fixTrack);
+    script += "! Replay of " + settings.sourceName + ": " + std::to_string(fixes.size()) + " fixes, ";
+    appendClock(script, first);
+    script += " to ";
+    appendClock(script, last);
+    const CivilDate day = civilFromDays(dayOf(first));
+    script += " UTC on ";
+    appendDigits(script, day.day, 2);
+    script += '.';
+    appendDigits(script, day.month, 2);
+    script += '.';
+    appendDigits(script, day.year, 4);
+    script += ".\n! Every second: T 1, then altitude, airspeed and vario; the NMEA file is\n"
+              "! padded so that each fix is read in the second it was recorded.\n";
+    appendSetUp(script, flight, track, settings);
+    nmea.append(kNmeaBytesPerCycle - 2, ' ');  // read by the cycle of G F
+    nmea += "\r\n";
+
+    const double offset =
+        flight.hasAltimeterSetting ? altimeterOffsetM(flight.altimeterSettingHpa) : 0;
+    GpsWarnings warnings(first - 1);
+    size_t k = 0;  // the next fix to send
+    for (int64_t t = first; t <= last; ++t) {
+        const size_t blockStart = nmea.size();
+        const bool hasFix = k < fixes.size() && fixes[k].fix->time == t;
+        bool valid = false;
+        if (hasFix) {
+            const ReplayFix& f = fixes[k++];
+            appendFixSentences(nmea, *f.fix, f.speedKnots, f.trackDeg);
+            valid = f.fix->valid3D;
             ++summary.fixes;
         }
-        int cycles = kReplayCommandsPerSecond;
-        while (block.size() + 2 > size_t(cycles) * kBytesPerCycle) ++cycles;
-        block += std::string(size_t(cycles) * kBytesPerCycle - block.size() - 2, ' ') + "\r\n";
-        nmea += block;
+        const int answers = warnings.second(t, hasFix, valid);
+        const size_t used = nmea.size() - blockStart + 2;
+        int cycles = kReplayCommandsPerSecond + answers;
+        while (used > size_t(cycles) * kNmeaBytesPerCycle) ++cycles;
+        nmea.append(size_t(cycles) * kNmeaBytesPerCycle - used, ' ');
+        nmea += "\r\n";
 
-        char line[160];
-        std::snprintf(line, sizeof line, "T 1\nI A %.1f\nI P %.1f\nI V %.2f\n", alt,
-                      indicatedKmh(trueKmh, alt), climb);
-        script += line;
-        for (int extra = kReplayCommandsPerSecond; extra < cycles; ++extra) script += "Z\n";
+        appendSecond(script, track.at(t), offset);
+        for (int extra = kReplayCommandsPerSecond + answers; extra < cycles; ++extra) script += "Z\n";
+        for (int a = 0; a < answers; ++a) script += "B U H\n";
         ++summary.seconds;
     }
     script += "G X\n";

@@ -1,12 +1,66 @@
 #include "replay/igc_reader.h"
 
-#include <cctype>
 #include <cstdio>
+#include <optional>
 
 #include "replay/replay_support.h"
+#include "replay/text_lines.h"
 
 namespace igcreplay {
 namespace {
+
+constexpr int kReportedPerKind = 10;  // lines quoted for each kind of problem, the rest counted
+constexpr double kLowestAltimeterHpa = 900, kHighestAltimeterHpa = 1100;
+constexpr int kFewestTasDigits = 3, kMostTasDigits = 6;  // km/h with up to three decimals
+constexpr int kFirstExtensionColumn = 36;                // after the 35 bytes of every B record
+constexpr int64_t kSecondsPerDay = 86400;
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// count (at most 9) decimal digits at from.
+bool digits(std::string_view s, size_t from, size_t count, long* value) {
+    if (from + count > s.size()) return false;
+    long v = 0;
+    for (size_t i = from; i < from + count; ++i) {
+        if (!isDigit(s[i])) return false;
+        v = v * 10 + (s[i] - '0');
+    }
+    *value = v;
+    return true;
+}
+
+int64_t midnightOf(int day, int month, int year) { return daysFromCivil(year, month, day) * kSecondsPerDay; }
+
+std::string lineText(long line, const std::string& what) { return "line " + std::to_string(line) + ": " + what; }
+
+// Each kind of problem is quoted with its line a few times; the rest are
+// counted, so that a file of bad lines gives a short report.
+class Problems {
+public:
+    explicit Problems(std::vector<std::string>* out) : out_(out) {}
+    void report(long line, const std::string& what) {
+        for (Kind& k : kinds_)
+            if (k.what == what) {
+                if (++k.count <= kReportedPerKind) out_->push_back(lineText(line, what));
+                return;
+            }
+        kinds_.push_back(Kind{what, 1});
+        out_->push_back(lineText(line, what));
+    }
+    void finish() {
+        for (const Kind& k : kinds_)
+            if (k.count > kReportedPerKind)
+                out_->push_back(std::to_string(k.count - kReportedPerKind) + " more lines: " + k.what);
+    }
+
+private:
+    struct Kind {
+        std::string what;
+        long count;
+    };
+    std::vector<std::string>* out_;
+    std::vector<Kind> kinds_;
+};
 
 struct Extension {
     int start = 0, finish = 0;  // 1-based byte columns
@@ -15,26 +69,18 @@ struct Extension {
 // The extensions that the I record declares for every B record.
 struct Extensions {
     std::vector<Extension> all;
-    Extension tas;  // start 0: none
+    Extension tas;             // start 0: none
+    long line = 0;             // of the I record
+    bool checkedAgainstB = false;
 };
 
-bool digits(const std::string& s, size_t from, size_t count, long* value) {
-    if (from + count > s.size()) return false;
-    long v = 0;
-    for (size_t i = from; i < from + count; ++i) {
-        if (!std::isdigit((unsigned char)s[i])) return false;
-        v = v * 10 + (s[i] - '0');
-    }
-    *value = v;
-    return true;
-}
-
 // Reads the date of "HFDTEddmmyy" or "HFDTEDATE:ddmmyy,nn".
-bool readDate(const std::string& line, int* day, int* month, int* year) {
-    size_t at = line.find_first_of("0123456789", 5);
+bool readDate(std::string_view line, int* day, int* month, int* year) {
+    size_t at = 5;
+    while (at < line.size() && !isDigit(line[at])) ++at;
     long d, m, y;
-    if (at == std::string::npos || !digits(line, at, 2, &d) || !digits(line, at + 2, 2, &m) ||
-        !digits(line, at + 4, 2, &y) || d < 1 || d > 31 || m < 1 || m > 12)
+    if (!digits(line, at, 2, &d) || !digits(line, at + 2, 2, &m) || !digits(line, at + 4, 2, &y) || d < 1 ||
+        d > 31 || m < 1 || m > 12)
         return false;
     *day = int(d);
     *month = int(m);
@@ -42,40 +88,58 @@ bool readDate(const std::string& line, int* day, int* month, int* year) {
     return true;
 }
 
-Extensions readExtensions(const std::string& line) {
+// "I" NN and NN times SSFFCCC (start and finish columns, code). A record that
+// does not say this is reported once and its extensions are ignored.
+Extensions readExtensions(std::string_view line, long lineNumber, Problems& problems) {
     Extensions e;
+    e.line = lineNumber;
     long count;
-    if (!digits(line, 1, 2, &count)) return e;
-    for (long i = 0; i < count; ++i) {
+    bool ok = digits(line, 1, 2, &count) && line.size() >= 3 + size_t(count) * 7;
+    int lastFinish = kFirstExtensionColumn - 1;
+    for (long i = 0; ok && i < count; ++i) {
         long start, finish;
         const size_t at = 3 + size_t(i) * 7;
-        if (!digits(line, at, 2, &start) || !digits(line, at + 2, 2, &finish) || at + 7 > line.size() ||
-            start < 36 || finish < start)
-            break;
+        ok = digits(line, at, 2, &start) && digits(line, at + 2, 2, &finish) && start > lastFinish &&
+             finish >= start;
+        if (!ok) break;
+        lastFinish = int(finish);
         e.all.push_back(Extension{int(start), int(finish)});
-        if (line.compare(at + 4, 3, "TAS") == 0) e.tas = e.all.back();
+        if (line.substr(at + 4, 3) == "TAS") e.tas = e.all.back();
+    }
+    if (!ok) {
+        problems.report(lineNumber, "malformed I record: the B records' extensions are ignored");
+        return Extensions{{}, {}, lineNumber, true};
+    }
+    const int tasDigits = e.tas.finish - e.tas.start + 1;
+    if (e.tas.start > 0 && (tasDigits < kFewestTasDigits || tasDigits > kMostTasDigits)) {
+        problems.report(lineNumber, "TAS extension of " + std::to_string(tasDigits) + " digits ignored");
+        e.tas = Extension{};
     }
     return e;
 }
 
 // An extension field holds a number, possibly signed.
-bool numericField(const std::string& line, const Extension& x) {
+bool numericField(std::string_view line, const Extension& x) {
     if (size_t(x.finish) > line.size()) return false;
     for (int i = x.start - 1; i < x.finish; ++i) {
         const char c = line[size_t(i)];
-        if (!std::isdigit((unsigned char)c) && !((c == '-' || c == '+') && i == x.start - 1)) return false;
+        if (!isDigit(c) && !((c == '-' || c == '+') && i == x.start - 1)) return false;
     }
     return true;
 }
 
-// One B record: BHHMMSSDDMMmmmNDDDMMmmmEVPPPPPGGGGG (35 characters and extensions).
-bool readFix(const std::string& line, const Extensions& ext, int64_t midnight, IgcFix* fix,
-             int32_t* secondOfDay) {
+bool extensionsFit(std::string_view line, const Extensions& ext) {
+    for (const Extension& x : ext.all)
+        if (!numericField(line, x)) return false;
+    return true;
+}
+
+// The 35 bytes every B record has: BHHMMSSDDMMmmmNDDDMMmmmEVPPPPPGGGGG.
+bool readFixedPart(std::string_view line, IgcFix* fix, int32_t* secondOfDay) {
     long hh, mm, ss, latD, latM, latT, lonD, lonM, lonT, pAlt, gAlt;
-    if (line.size() < 35 || !digits(line, 1, 2, &hh) || !digits(line, 3, 2, &mm) ||
-        !digits(line, 5, 2, &ss) || !digits(line, 7, 2, &latD) || !digits(line, 9, 2, &latM) ||
-        !digits(line, 11, 3, &latT) || !digits(line, 15, 3, &lonD) || !digits(line, 18, 2, &lonM) ||
-        !digits(line, 20, 3, &lonT))
+    if (line.size() < 35 || !digits(line, 1, 2, &hh) || !digits(line, 3, 2, &mm) || !digits(line, 5, 2, &ss) ||
+        !digits(line, 7, 2, &latD) || !digits(line, 9, 2, &latM) || !digits(line, 11, 3, &latT) ||
+        !digits(line, 15, 3, &lonD) || !digits(line, 18, 2, &lonM) || !digits(line, 20, 3, &lonT))
         return false;
     const char ns = line[14], ew = line[23], validity = line[24];
     if (hh > 23 || mm > 59 || ss > 59 || latD > 89 || latM > 59 || lonD > 179 || lonM > 59 ||
@@ -98,87 +162,215 @@ bool readFix(const std::string& line, const Extensions& ext, int64_t midnight, I
     fix->valid3D = validity == 'A';
     fix->pressureAltitude = int32_t(pAlt);
     fix->gnssAltitude = int32_t(gAlt);
-    for (const Extension& x : ext.all)
-        if (!numericField(line, x)) return false;
     fix->trueAirspeedKmh = -1;
-    const Extension& tas = ext.tas;
-    if (tas.start > 0) {
-        long v;
-        const int width = tas.finish - tas.start + 1;
-        if (!digits(line, size_t(tas.start - 1), size_t(width), &v)) return false;
-        double scale = 1;
-        for (int i = 3; i < width; ++i) scale *= 10;
-        fix->trueAirspeedKmh = v / scale;
-    }
     *secondOfDay = int32_t(hh * 3600 + mm * 60 + ss);
-    fix->time = midnight + *secondOfDay;
     return true;
 }
 
-std::string problem(long lineNumber, const char* what) {
-    char text[80];
-    std::snprintf(text, sizeof text, "line %ld: %s", lineNumber, what);
-    return text;
+double trueAirspeedOf(std::string_view line, const Extension& tas) {
+    long v;
+    const int width = tas.finish - tas.start + 1;
+    if (tas.start == 0 || !digits(line, size_t(tas.start - 1), size_t(width), &v)) return -1;
+    double scale = 1;
+    for (int i = kFewestTasDigits; i < width; ++i) scale *= 10;
+    return v / scale;
 }
 
-int64_t midnightOf(int day, int month, int year) { return daysFromCivil(year, month, day) * 86400; }
+// The altimeter setting some recorders write: "HFATS:102000" or an L record
+// holding "HPATS:103256" (hundredths of hPa), or "QNH:1022" (hPa).
+std::optional<double> altimeterSetting(std::string_view line) {
+    size_t at = std::string_view::npos;
+    for (const char* key : {"HFATS", "HPATS", "HOATS", "QNH"}) {
+        const size_t k = line.find(key);
+        if (k != std::string_view::npos) {
+            at = k + std::string_view(key).size();
+            break;
+        }
+    }
+    if (at == std::string_view::npos) return std::nullopt;
+    while (at < line.size() && (line[at] == ':' || line[at] == '=' || line[at] == ' ')) ++at;
+    double value = 0, scale = 0;
+    size_t used = 0;
+    for (; at < line.size() && used < 9; ++at, ++used) {
+        const char c = line[at];
+        if (c == '.' && scale == 0) {
+            scale = 1;
+            continue;
+        }
+        if (!isDigit(c)) break;
+        value = value * 10 + (c - '0');
+        if (scale != 0) scale *= 10;
+    }
+    if (used == 0) return std::nullopt;
+    if (scale != 0) value /= scale;
+    else if (value >= 10000) value /= 100;  // hundredths of a hectopascal
+    return value;
+}
+
+// Keeps the fixes in time order, finds the midnights the flight crosses and
+// refuses times that jump about.
+class FixOrder {
+public:
+    FixOrder(std::vector<IgcFix>* fixes, Problems* problems) : fixes_(*fixes), problems_(*problems) {}
+
+    // A date record: before the first fix it dates the flight; later, a
+    // later date starts a new day.
+    void date(int64_t midnight) {
+        if (fixes_.empty() && !pending_) {
+            midnight_ = midnight;
+        } else if (midnight > midnight_) {
+            midnight_ = midnight;
+        }
+    }
+
+    void add(IgcFix fix, int32_t secondOfDay) {
+        if (cut_) {
+            problems_.report(fix.line, "B record beyond the first 24 hours ignored");
+            return;
+        }
+        fix.time = midnight_ + secondOfDay;
+        if (pending_) {
+            const IgcFix held = *pending_;
+            pending_.reset();
+            if (fix.time > held.time && fix.time - held.time <= kMaxGapSeconds) {
+                problems_.report(held.line, "recording resumes after a gap of " + duration(held.time - fixes_.back().time));
+                keep(held);
+            } else {
+                outOfOrder(held.line);
+            }
+        }
+        if (fixes_.empty()) {
+            keep(fix);
+            return;
+        }
+        const IgcFix& last = fixes_.back();
+        if (fix.time > last.time) {
+            if (fix.time - last.time <= kMaxGapSeconds)
+                keep(fix);
+            else
+                pending_ = fix;  // a gap only if the next fix carries on from here
+            return;
+        }
+        // Back in the day: after midnight when the step across it is short.
+        const int64_t nextDay = fix.time + kSecondsPerDay;
+        if (nextDay > last.time && nextDay - last.time <= kMaxGapSeconds) {
+            midnight_ += kSecondsPerDay;
+            fix.time = nextDay;
+            keep(fix);
+            return;
+        }
+        if (fix.time == last.time) {
+            problems_.report(fix.line, "B record repeating the time before it skipped");
+            return;
+        }
+        const size_t n = fixes_.size();
+        if (n >= 2 && fix.time > fixes_[n - 2].time) {
+            // The previous fix was the one out of order: it goes instead.
+            outOfOrder(fixes_.back().line);
+            fixes_.pop_back();
+            keep(fix);
+            return;
+        }
+        outOfOrder(fix.line);
+    }
+
+    void finish() {
+        if (pending_) outOfOrder(pending_->line);
+        pending_.reset();
+    }
+
+private:
+    static std::string duration(int64_t s) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%d:%02d:%02d", int(s / 3600), int(s / 60 % 60), int(s % 60));
+        return text;
+    }
+    void outOfOrder(long line) { problems_.report(line, "B record out of time order skipped"); }
+    void keep(const IgcFix& fix) {
+        if (!fixes_.empty() && fix.time - fixes_.front().time > kMaxFlightSeconds) {
+            cut_ = true;
+            problems_.report(fix.line, "B record beyond the first 24 hours ignored");
+            return;
+        }
+        fixes_.push_back(fix);
+    }
+
+    std::vector<IgcFix>& fixes_;
+    Problems& problems_;
+    int64_t midnight_ = midnightOf(1, 1, 2000);  // until a date record says otherwise
+    std::optional<IgcFix> pending_;
+    bool cut_ = false;
+};
 
 }  // namespace
 
-IgcFlight readIgc(std::string_view text) {
+IgcFlight readIgc(std::string_view bytes) {
     IgcFlight flight;
+    TextLines lines(bytes);
+    if (!lines.conversion().empty()) flight.problems.push_back(lines.conversion());
+    Problems problems(&flight.problems);
+    FixOrder order(&flight.fixes, &problems);
     Extensions extensions;
-    int64_t midnight = midnightOf(1, 1, 2000);  // until the date header says otherwise
-    int32_t lastSecondOfDay = -1;
-    std::string line;
-    long lineNumber = 0;
-    std::vector<long> fixLines;  // line number of each kept fix
-    while (!text.empty()) {
-        const size_t end = text.find('\n');
-        line.assign(text.substr(0, end));
-        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-        ++lineNumber;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.rfind("HFDTE", 0) == 0) {
-            int d, m, y;
-            if (readDate(line, &d, &m, &y) && flight.fixes.empty()) {
-                midnight = midnightOf(d, m, y);
-                flight.hasDate = true;
-            } else if (!readDate(line, &d, &m, &y)) {
-                flight.problems.push_back(problem(lineNumber, "malformed date record skipped"));
-            }
-        } else if (line.rfind("I", 0) == 0) {
-            extensions = readExtensions(line);
-        } else if (line.rfind("B", 0) == 0) {
-            IgcFix fix;
-            int32_t secondOfDay;
-            if (!readFix(line, extensions, midnight, &fix, &secondOfDay)) {
-                flight.problems.push_back(problem(lineNumber, "malformed B record skipped"));
-                continue;
-            }
-            // A time more than 12 hours earlier than the last one: the next UTC day.
-            if (lastSecondOfDay >= 0 && secondOfDay < lastSecondOfDay - 43200) {
-                midnight += 86400;
-                fix.time += 86400;
-            }
-            if (!flight.fixes.empty() && fix.time <= flight.fixes.back().time) {
-                const size_t n = flight.fixes.size();
-                if (n >= 2 && fix.time < flight.fixes[n - 1].time && fix.time > flight.fixes[n - 2].time) {
-                    // The previous fix was the one out of order: it goes instead.
-                    flight.problems.push_back(
-                        problem(fixLines.back(), "B record out of time order skipped"));
-                    flight.fixes.pop_back();
-                    fixLines.pop_back();
+    std::string_view line;
+    while (lines.next(&line)) {
+        const long lineNumber = lines.lineNumber();
+        if (line.empty()) continue;
+        switch (line[0]) {
+        case 'H':
+        case 'L':
+            if (line.substr(0, 5) == "HFDTE") {
+                int d, m, y;
+                if (!readDate(line, &d, &m, &y)) {
+                    problems.report(lineNumber, "malformed date record skipped");
                 } else {
-                    flight.problems.push_back(problem(lineNumber, "B record out of time order skipped"));
-                    continue;
+                    order.date(midnightOf(d, m, y));
+                    flight.hasDate = true;
+                }
+            } else if (!flight.hasAltimeterSetting) {
+                if (const std::optional<double> hpa = altimeterSetting(line)) {
+                    if (*hpa >= kLowestAltimeterHpa && *hpa <= kHighestAltimeterHpa) {
+                        flight.hasAltimeterSetting = true;
+                        flight.altimeterSettingHpa = *hpa;
+                    } else {
+                        problems.report(lineNumber, "altimeter setting out of range ignored");
+                    }
                 }
             }
-            lastSecondOfDay = secondOfDay;
-            flight.fixes.push_back(fix);
-            fixLines.push_back(lineNumber);
+            break;
+        case 'I':
+            extensions = readExtensions(line, lineNumber, problems);
+            break;
+        case 'B': {
+            IgcFix fix;
+            int32_t secondOfDay;
+            if (!readFixedPart(line, &fix, &secondOfDay)) {
+                problems.report(lineNumber, "malformed B record skipped");
+                break;
+            }
+            if (!extensions.checkedAgainstB) {
+                // The first B record shows whether the I record describes them.
+                extensions.checkedAgainstB = true;
+                if (!extensionsFit(line, extensions)) {
+                    problems.report(extensions.line, "I record does not fit the B records: their extensions are ignored");
+                    extensions.all.clear();
+                    extensions.tas = Extension{};
+                }
+            }
+            if (!extensionsFit(line, extensions)) {
+                problems.report(lineNumber, "malformed B record skipped");
+                break;
+            }
+            fix.trueAirspeedKmh = trueAirspeedOf(line, extensions.tas);
+            fix.line = lineNumber;
+            order.add(fix, secondOfDay);
+            break;
+        }
+        default:
+            break;
         }
     }
+    order.finish();
+    problems.finish();
     return flight;
 }
 

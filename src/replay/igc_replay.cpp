@@ -1,6 +1,7 @@
 #include "replay/igc_replay.h"
 
 #include "replay/flight_replay.h"
+#include "replay/flight_track.h"
 #include "replay/igc_reader.h"
 
 namespace igcreplay {
@@ -32,8 +33,12 @@ ReplayResult convertIgcFlight(const ReplayOptions& options) {
         return result;
     }
     if (!flight.hasDate) result.messages.push_back("no date record; 01.01.2000 assumed");
-    const ReplaySummary s = writeReplay(flight, options.igcName, options.nmeaName, result.nmeaText,
-                                        result.scriptText);
+    const FlightTrack track(flight, &result.messages);
+    ReplaySettings settings;
+    settings.sourceName = options.igcName;
+    settings.nmeaName = options.nmeaName;
+    settings.units = options.units;
+    const ReplaySummary s = writeReplay(flight, track, settings, result.nmeaText, result.scriptText);
     result.fixes = s.fixes;
     result.seconds = s.seconds;
     result.ok = true;

@@ -7,12 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "replay/flight_replay.h"
+
 namespace igcreplay {
 
 struct ReplayOptions {
     std::string igcText;   // the IGC file's bytes
     std::string igcName;   // for messages and the script's heading comment
     std::string nmeaName;  // the name by which the script's "G F" finds the NMEA file
+    DisplayUnits units = DisplayUnits::Instrument;
 };
 
 struct ReplayResult {
@@ -20,7 +23,7 @@ struct ReplayResult {
     std::string error;                  // why there is no replay
     std::string nmeaText;               // the recorded sentences, paced for the script
     std::string scriptText;             // the replay script
-    std::vector<std::string> messages;  // what was skipped or assumed ("line N: ...")
+    std::vector<std::string> messages;  // what was converted, skipped or assumed ("line N: ...")
     long fixes = 0;                     // fixes in the NMEA text
     long seconds = 0;                   // seconds of flight the script steps
 };

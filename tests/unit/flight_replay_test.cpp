@@ -1,13 +1,18 @@
 // IGC flights turned into NMEA replays: reading B records (with the bad ones
 // reported), the padded sentence file, and real flights replayed end to end
 // through kv42igc and kv42sim.
+#include <algorithm>
+#include <cctype>
+#include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
 
 #include "links/gps_fix.h"
 #include "replay/flight_replay.h"
+#include "replay/flight_track.h"
 #include "replay/igc_reader.h"
 #include "nmea_expectations.h"
 #include "nmea_test_support.h"
@@ -15,6 +20,8 @@
 namespace {
 
 using namespace igcreplay;
+
+constexpr double kPi = 3.14159265358979323846;
 
 IgcFlight readText(const std::string& text) { return readIgc(text); }
 
@@ -72,19 +79,50 @@ TEST(IgcReaderTest, NothingUsableIsNotACrash) {
 
 class FlightReplayTest : public NMEAReaderTest {};
 
-TEST_F(FlightReplayTest, EachSecondIsPaddedToItsCommandsAndTheFixesReadBack) {
-    const IgcFlight flight = readText(kSmallFlight);
+// Three fixes 4 s apart, flying north at 185 m per 4 s, climbing 2 m each.
+const char* const kSteadyFlight =
+    "HFDTE150717\n"
+    "I023638FXA3942TAS\n"
+    "B1018264830895N00138319EA00092001910100101\n"
+    "B1018304830995N00138319EA00094001930100102\n"
+    "B1018344831095N00138319EA00096001950100103\n";
+
+struct Replay {
+    IgcFlight flight;
+    std::vector<std::string> problems;
     std::string nmea, script;
-    const ReplaySummary s = writeReplay(flight, "small.igc", "small.nmea", nmea, script);
-    EXPECT_EQ(s.fixes, 3);
-    EXPECT_EQ(s.seconds, 9);  // 10:18:26 to 10:18:34
-    EXPECT_EQ(nmea.size(), 60u + 9 * kReplayCommandsPerSecond * 60);
-    const std::string& text = script;
-    EXPECT_NE(text.find("G F small.nmea\nT 1\nI A 92.0\nI P 10.1\nI V 0.50\n"), std::string::npos) << text;
-    EXPECT_EQ(text.substr(text.size() - 4), "G X\n");
+    ReplaySummary summary;
+};
+
+Replay replayOf(const std::string& igc, DisplayUnits units = DisplayUnits::Instrument) {
+    Replay r;
+    r.flight = readText(igc);
+    const FlightTrack track(r.flight, &r.problems);
+    r.summary = writeReplay(r.flight, track, ReplaySettings{"small.igc", "small.nmea", units}, r.nmea, r.script);
+    return r;
+}
+
+// The script's lines from "G F" on.
+std::vector<std::string> replayLines(const std::string& script) {
+    std::vector<std::string> lines;
+    std::istringstream in(script.substr(script.find("G F ")));
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+TEST_F(FlightReplayTest, EachSecondIsPaddedToItsCommandsAndTheFixesReadBack) {
+    const Replay r = replayOf(kSteadyFlight);
+    EXPECT_EQ(r.summary.fixes, 3);
+    EXPECT_EQ(r.summary.seconds, 9);  // 10:18:26 to 10:18:34
+    EXPECT_EQ(r.nmea.size(), 60u + 9 * kReplayCommandsPerSecond * 60);
+    // True airspeed 10.1 km/h at 92 m: indicated 10.1 * sqrt(0.9912) = 10.06; the
+    // climb over the first second's window: 1 m in 2 s.
+    EXPECT_NE(r.script.find("G F small.nmea\nT 1\nI A 92.0\nI P 10.1\nI V 0.50\n"), std::string::npos)
+        << r.script;
+    EXPECT_EQ(r.script.substr(r.script.size() - 4), "G X\n");
 
     // One poll per command, as the script runs them: each fix arrives in its second.
-    attach(nmea);
+    attach(r.nmea);
     NMEA_poll(0);  // the cycle of G F
     std::vector<int32_t> seconds;
     for (int second = 0; second < 9; ++second)
@@ -95,10 +133,161 @@ TEST_F(FlightReplayTest, EachSecondIsPaddedToItsCommandsAndTheFixesReadBack) {
         }
     EXPECT_EQ(seconds, (std::vector<int32_t>{0, 4, 8}));
     EXPECT_EQ(NMEA_statistics().badChecksums, 0u);
-    EXPECT_EQ(gpsFix.latitude, flight.fixes[2].latitude);
-    EXPECT_EQ(gpsFix.longitude, flight.fixes[2].longitude);
+    EXPECT_EQ(gpsFix.latitude, r.flight.fixes[2].latitude);
+    EXPECT_EQ(gpsFix.longitude, r.flight.fixes[2].longitude);
     EXPECT_EQ(gpsFix.utcSeconds, 10 * 3600 + 18 * 60 + 34);
-    EXPECT_EQ(gpsFix.altitude, 19300);
+    EXPECT_EQ(gpsFix.altitude, 19500);
+    // 0.1 minute of latitude on the 6371 km sphere every 4 s, due north.
+    const double knots = std::round(0.1 / 60 * kPi / 180 * 6371000 / 4 / (1852.0 / 3600) * 10) / 10;
+    EXPECT_EQ(gpsFix.groundSpeed, int32_t(knots * 5144));
+    EXPECT_EQ(gpsFix.track, 36000);
+}
+
+TEST_F(FlightReplayTest, InvalidFixesStayInvalid) {
+    const Replay r = replayOf(
+        "HFDTE150717\n"
+        "B1018264830895N00138319EA0009200191\n"
+        "B1018274830900N00138319EV0009200191\n"
+        "B1018284830905N00138319EA0009200191\n");
+    EXPECT_NE(r.nmea.find("$GPRMC,101827,V,4830.900,N,00138.319,E,"), std::string::npos) << r.nmea;
+    EXPECT_NE(r.nmea.find("$GPGGA,101827,4830.900,N,00138.319,E,0,"), std::string::npos) << r.nmea;
+    attach(r.nmea);
+    NMEA_poll(0);
+    std::vector<bool> valid;
+    for (int second = 0; second < 3; ++second) {
+        for (int command = 0; command < kReplayCommandsPerSecond; ++command) NMEA_poll(second);
+        valid.push_back(gpsFix.positionValid);
+    }
+    EXPECT_EQ(valid, (std::vector<bool>{true, false, true}));
+}
+
+// A position that jumps away for one fix (a bad reading) neither reaches the
+// instrument nor moves its airspeed; an invalid fix gives the sensors nothing.
+TEST_F(FlightReplayTest, SensorsKeepToWhatAGliderCanDo) {
+    const Replay r = replayOf(
+        "HFDTE260512\n"
+        "B1101365203702N00555228EA0009400000\n"
+        "B1101405203722N00555228EA0009600000\n"
+        "B1101445203742N00555228EV0030000000\n"   // invalid, 200 m higher
+        "B1101485213742N00555228EA0010000000\n"   // 18 km north for 4 s
+        "B1101525203782N00555228EA0010200000\n"
+        "B1101565203802N00555228EA0010400000\n");
+    // 10.02 minutes of latitude in the 8 s from line 3.
+    const long kmh = std::lround(10.02 / 60 * kPi / 180 * 6371000 / 8 * 3.6);
+    EXPECT_EQ(r.problems, std::vector<std::string>{"line 5: fix off the track left out (" + std::to_string(kmh) +
+                                                   " km/h from line 3)"});
+    EXPECT_EQ(r.nmea.find("$GPRMC,110148"), std::string::npos);
+    std::vector<double> speeds, climbs;
+    for (const std::string& line : replayLines(r.script)) {
+        double v;
+        if (std::sscanf(line.c_str(), "I P %lf", &v) == 1) speeds.push_back(v);
+        if (std::sscanf(line.c_str(), "I V %lf", &v) == 1) climbs.push_back(v);
+    }
+    ASSERT_EQ(speeds.size(), 21u);
+    // 37.04 m every 4 s: 33.3 km/h true, at 94..104 m.
+    for (double v : speeds) EXPECT_NEAR(v, 33.3 * std::sqrt(std::pow(1 - 2.25577e-5 * 100, 4.2559)), 0.2);
+    for (double v : climbs) EXPECT_NEAR(v, 0.5, 0.01);
+}
+
+// The units a pilot chose stay unless metric units are asked for.
+TEST_F(FlightReplayTest, DisplayUnits) {
+    const std::string metric = replayOf(kSteadyFlight, DisplayUnits::Metric).script;
+    const std::string instrument = replayOf(kSteadyFlight, DisplayUnits::Instrument).script;
+    for (const char* line : {": hght_units 1\n", ": speed_units 1\n", ": climb_units 1\n", ": press_units 2\n",
+                             ": dist_units 1\n"}) {
+        EXPECT_NE(metric.find(line), std::string::npos) << line;
+        EXPECT_EQ(instrument.find(line), std::string::npos) << line;
+    }
+    EXPECT_EQ(instrument.find("_units"), std::string::npos);
+}
+
+// The altimeter is set to the QNH the file records; the altitude input is
+// then the height above it at which the pressure is the recorded one.
+TEST_F(FlightReplayTest, AltimeterFromTheRecordedQnh) {
+    struct Case {
+        const char* header;
+        const char* setting;
+        double offsetM;  // altitude shown minus pressure altitude
+    };
+    // The instrument's standard atmosphere: h = 44348.4 * (1 - (p / 1013.25)^0.1903).
+    auto height = [](double hpa) { return 44348.4 * (1 - std::pow(hpa / 1013.25, 0.1903)); };
+    const Case cases[] = {
+        {"", ": alt_setting 101325\n", 0},
+        {"LSCSDQNH:1022\n", ": alt_setting 102200\n", -height(1022)},
+        {"LCU::HPATS:103256\n", ": alt_setting 103256\n", -height(1032.56)},
+        {"HFATS:99870\n", ": alt_setting 99870\n", -height(998.70)},
+        {"LSCSDQNH:1500\n", ": alt_setting 101325\n", 0},  // out of range: standard
+    };
+    for (const Case& c : cases) {
+        const Replay r = replayOf(std::string("HFDTE150717\n") + c.header +
+                                  "B1018264830895N00138319EA0100000191\n");
+        EXPECT_NE(r.script.find(c.setting), std::string::npos) << c.header << r.script;
+        double a = 0;
+        const std::vector<std::string> lines = replayLines(r.script);
+        ASSERT_EQ(std::sscanf(lines[2].c_str(), "I A %lf", &a), 1) << lines[2];
+        EXPECT_NEAR(a, 1000 + c.offsetM, 0.06) << c.header;
+    }
+}
+
+// The clock is set with the GPS off, to the minute through the pilot's
+// question, and stepped to the second before the first fix.
+TEST_F(FlightReplayTest, ClockAndDateOfTheFlight) {
+    const std::string script = replayOf(kSteadyFlight).script;  // 15.07.2017 10:18:26
+    const std::string setUp = ": gpsTypeInUse 0\n: clock_day 1\n: clock_year 17\n: clock_month 6\n: clock_day 15\n";
+    EXPECT_NE(script.find(setUp), std::string::npos) << script;
+    const std::string time = "C time_of_day\n: time_of_day " + std::to_string((10 * 3600 + 18 * 60) * 75) +
+                             "\nB U E\nB U E\nT 25\n";
+    EXPECT_NE(script.find(time), std::string::npos) << script;
+    EXPECT_LT(script.find(time), script.find(": gpsTypeInUse 1\nP cruise_page\nG F small.nmea\n"));
+    // A flight starting at midnight UTC: the clock starts the day before.
+    const std::string midnight =
+        replayOf("HFDTE010318\nB0000004830895N00138319EA0009200191\n").script;
+    EXPECT_NE(midnight.find(": clock_year 18\n: clock_month 1\n: clock_day 28\n"), std::string::npos);
+    EXPECT_NE(midnight.find(": time_of_day " + std::to_string((23 * 3600 + 59 * 60) * 75) + "\nB U E\nB U E\nT 59\n"),
+              std::string::npos) << midnight;
+}
+
+// After a gap in the recording the instrument warns "No GPS input" (more than
+// 30 s without a sentence) or "GPS is not navigating" (more than 120 s without
+// a fix); the script answers with Help once the GPS is back, never otherwise.
+TEST_F(FlightReplayTest, GpsWarningsAreAnsweredOnceTheGpsIsBack) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> records;
+        std::vector<std::string> answeredAt;  // the T lines' seconds after which "B U H" follows
+    };
+    auto b = [](const char* hhmmss, char validity) {
+        return std::string("B") + hhmmss + "4830895N00138319E" + validity + "0009200191";
+    };
+    const Case cases[] = {
+        {"30 s gap: no warning", {b("101800", 'A'), b("101830", 'A')}, {}},
+        {"31 s gap", {b("101800", 'A'), b("101831", 'A')}, {"101831"}},
+        {"34 s gap ending in an invalid fix", {b("101800", 'A'), b("101834", 'V'), b("101838", 'A')}, {"101834"}},
+        {"121 s of invalid fixes",
+         {b("101800", 'A'), b("101820", 'V'), b("101840", 'V'), b("101900", 'V'), b("101920", 'V'), b("101940", 'V'),
+          b("102000", 'V'), b("102010", 'A')},
+         {"102010"}},
+    };
+    for (const Case& c : cases) {
+        std::string igc = "HFDTE150717\n";
+        for (const std::string& rec : c.records) igc += rec + "\n";
+        const Replay r = replayOf(igc);
+        std::vector<std::string> answered;
+        int second = 0;
+        const std::vector<std::string> lines = replayLines(r.script);
+        for (const std::string& line : lines) {
+            if (line == "T 1") ++second;
+            if (line == "B U H") {
+                const int t = 10 * 3600 + 18 * 60 + second - 1;
+                char text[8];
+                std::snprintf(text, sizeof text, "%02d%02d%02d", t / 3600, t / 60 % 60, t % 60);
+                answered.push_back(text);
+            }
+        }
+        EXPECT_EQ(answered, c.answeredAt) << c.name;
+        // Every extra command is paid for with 60 bytes of the second's padding.
+        EXPECT_EQ(r.nmea.size(), 60u + (lines.size() - 2) * 60) << c.name;
+    }
 }
 
 // ---- real flights
@@ -111,8 +300,11 @@ TEST(IgcRealDataTest, KnownDefectsAreReported) {
     if (!std::ifstream(kIgcDir + "bad/bad_b_record_lx9000.igc")) GTEST_SKIP() << "real data not found in " << kIgcDir;
     const IgcFlight bad = readFile(kIgcDir + "bad/bad_b_record_lx9000.igc");
     EXPECT_EQ(bad.fixes.size(), 8u);
-    ASSERT_EQ(bad.problems.size(), 1u);
-    EXPECT_NE(bad.problems[0].find("malformed B record"), std::string::npos);
+    // Two pieces of recording 3 h 14 min apart (13:50:17 after 10:35:36): a
+    // gap, since the fixes after it carry on from there.
+    const std::vector<std::string> badProblems = {"line 53: recording resumes after a gap of 3:14:41",
+                                                  "line 55: malformed B record skipped"};
+    EXPECT_EQ(bad.problems, badProblems);
 
     const IgcFlight nz = readFile(kIgcDir + "2016-11-08_xcsoar_DuoDiscus_NZ_midnight.igc");
     EXPECT_TRUE(nz.problems.empty());
@@ -161,6 +353,87 @@ TEST(FlightReplayEndToEndTest, MultiHourFlightThroughKv42igcAndKv42sim) {
     EXPECT_EQ(v.at("GPS_UTCtime"), last.time % 86400 * 75);
     EXPECT_EQ(v.at("GPSmessageCount"), long(flight.fixes.size()));
     std::system(("rm -rf '" + dir + "'").c_str());
+}
+
+std::vector<std::string> linesOf(const std::string& path) {
+    std::vector<std::string> lines;
+    std::ifstream in(path);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// The screen of the last "D S" in a kv42sim transcript, one row per line.
+std::vector<std::string> lastScreen(const std::vector<std::string>& transcript) {
+    size_t at = transcript.size();
+    for (size_t i = 0; i < transcript.size(); ++i)
+        if (transcript[i] == "D S") at = i;
+    std::vector<std::string> rows;
+    for (size_t i = at + 1; i < transcript.size() && rows.size() < 8; ++i)
+        if (transcript[i].rfind("; ", 0) == 0) rows.push_back(transcript[i].substr(2));
+    return rows;
+}
+
+// Every real flight, replayed whole and cut in the second of its middle fix:
+// no sensor input out of range, every GPS warning answered, and the cruise
+// page showing the ground track and speed in flight.
+TEST(FlightReplayEndToEndTest, EveryRealFlightStaysInRangeAndShowsItsTrack) {
+    std::vector<std::string> flights;
+    if (std::filesystem::is_directory(kIgcDir))
+        for (const auto& entry : std::filesystem::directory_iterator(kIgcDir))
+            if (entry.path().extension() == ".igc") flights.push_back(entry.path().string());
+    if (flights.empty()) GTEST_SKIP() << "real data not found in " << kIgcDir;
+    std::sort(flights.begin(), flights.end());
+    for (const std::string& igc : flights) {
+        SCOPED_TRACE(igc);
+        char dirTemplate[] = "/tmp/kv42replayXXXXXX";
+        ASSERT_NE(mkdtemp(dirTemplate), nullptr);
+        const std::string dir = dirTemplate;
+        ASSERT_EQ(std::system(("cd '" + dir + "' && '" KV42_IGC_BINARY "' '" + igc +
+                               "' -o flight --units metric > igc.txt 2>&1").c_str()),
+                  0);
+        std::ofstream(dir + "/whole.tst") << "@flight.tst\nD S\n";
+        ASSERT_EQ(std::system(("cd '" + dir + "' && '" KV42_SIM_BINARY "' -Fwhole.tst > whole.txt 2>&1").c_str()), 0);
+        const std::vector<std::string> whole = linesOf(dir + "/whole.txt");
+        int warnings = 0, answers = 0;
+        for (const std::string& line : whole) {
+            EXPECT_EQ(line.find("out of sensor range"), std::string::npos) << line;
+            EXPECT_EQ(line.find("overflow error"), std::string::npos) << line;
+            EXPECT_EQ(line.find("ASSERT"), std::string::npos) << line;
+            if (line.rfind(";Q: No GPS input", 0) == 0 || line.rfind(";Q: GPS is not navigating", 0) == 0) ++warnings;
+            if (line == "B U H") ++answers;
+        }
+        EXPECT_EQ(warnings, answers);
+        const std::vector<std::string> end = lastScreen(whole);
+        ASSERT_EQ(end.size(), 8u);
+        EXPECT_NE(end[5].find("Alt"), std::string::npos) << end[5];  // still the cruise page
+
+        // The middle valid fix: cut the script in its second, after the sensors.
+        const IgcFlight flight = readFile(igc);
+        std::vector<const IgcFix*> valid;
+        for (const IgcFix& f : flight.fixes)
+            if (f.valid3D) valid.push_back(&f);
+        ASSERT_FALSE(valid.empty());
+        const int64_t secondNumber = valid[valid.size() / 2]->time - flight.fixes.front().time + 1;
+        std::ofstream cut(dir + "/cut.tst");
+        int64_t seconds = 0;
+        int after = -1;
+        for (const std::string& line : linesOf(dir + "/flight.tst")) {
+            cut << line << "\n";
+            if (line == "T 1" && ++seconds == secondNumber) after = 3;
+            else if (after > 0 && --after == 0) break;
+        }
+        cut << "D S\n";
+        cut.close();
+        ASSERT_EQ(std::system(("cd '" + dir + "' && '" KV42_SIM_BINARY "' -Fcut.tst > cut.txt 2>&1").c_str()), 0);
+        const std::vector<std::string> middle = lastScreen(linesOf(dir + "/cut.txt"));
+        ASSERT_EQ(middle.size(), 8u);
+        // "ttt", the track-speed glyph (the text dump writes it as '@'), the speed.
+        const std::string field = middle[6].substr(0, 7);
+        EXPECT_TRUE(std::isdigit((unsigned char)field[0]) && std::isdigit((unsigned char)field[2]) &&
+                    field[3] == '@' && std::isdigit((unsigned char)field[6]))
+            << field;
+        std::system(("rm -rf '" + dir + "'").c_str());
+    }
 }
 
 TEST(FlightReplayEndToEndTest, RecordedNMEAThroughKv42sim) {

@@ -1,7 +1,7 @@
-// kv42igc FLIGHT.igc -o NAME [--no-task]: writes NAME.nmea and NAME.tst, a
-// script that replays the flight in kv42sim and in the desktop program
-// (@NAME.tst); with a declared task also NAME.ndb, the site its script loads
-// to set the task before take-off.
+// kv42igc FLIGHT.igc -o NAME [--units metric|instrument] [--no-task]: writes
+// NAME.nmea and NAME.tst, a script that replays the flight in kv42sim and in
+// the desktop program (@NAME.tst); with a declared task also NAME.ndb, the
+// site its script loads to set the task before take-off.
 #include <cerrno>
 #include <cstring>
 #include <sys/stat.h>
@@ -17,8 +17,12 @@
 namespace {
 
 int usage() {
-    std::cerr << "usage: kv42igc FLIGHT.igc -o NAME [--no-task]   (writes NAME.nmea, NAME.tst and, with a\n"
-                 "       declared task, NAME.ndb; --no-task replays without the task)\n";
+    std::cerr << "usage: kv42igc FLIGHT.igc -o NAME [--units metric|instrument] [--no-task]\n"
+                 "  writes NAME.nmea (the fixes as NMEA sentences), NAME.tst (the replay script) and,\n"
+                 "  with a declared task, NAME.ndb (the site of the task, set before take-off);\n"
+                 "  --units metric sets the display to metres, km/h, m/s and hPa for the replay,\n"
+                 "  --units instrument (the default) leaves the instrument's units as they are;\n"
+                 "  --no-task replays without the declared task\n";
     return 2;
 }
 
@@ -26,16 +30,28 @@ int usage() {
 
 int main(int argc, char** argv) {
     std::string input, name;
+    igcreplay::DisplayUnits units = igcreplay::DisplayUnits::Instrument;
     bool withTask = true;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "-o") == 0 && i + 1 < argc)
+        if (std::strcmp(argv[i], "-o") == 0 && i + 1 < argc) {
             name = argv[++i];
-        else if (std::strcmp(argv[i], "--no-task") == 0)
+        } else if (std::strcmp(argv[i], "--units") == 0 && i + 1 < argc) {
+            const std::string u = argv[++i];
+            if (u == "metric") {
+                units = igcreplay::DisplayUnits::Metric;
+            } else if (u == "instrument") {
+                units = igcreplay::DisplayUnits::Instrument;
+            } else {
+                std::cerr << "kv42igc: bad argument '--units " << u << "'\n";
+                return usage();
+            }
+        } else if (std::strcmp(argv[i], "--no-task") == 0) {
             withTask = false;
-        else if (input.empty() && argv[i][0] != '-')
+        } else if (input.empty() && argv[i][0] != '-') {
             input = argv[i];
-        else
+        } else {
             return usage();
+        }
     }
     if (input.empty() || name.empty()) return usage();
 
@@ -64,6 +80,7 @@ int main(int argc, char** argv) {
     options.igcName = input;
     const std::string nmeaPath = name + ".nmea", scriptPath = name + ".tst";
     options.nmeaName = nmeaPath;
+    options.units = units;
     const igcreplay::ReplayResult r = igcreplay::convertIgcFlight(options);
     for (const std::string& m : r.messages) std::cerr << "kv42igc: " << input << ": " << m << "\n";
     if (!r.ok) {
