@@ -13,6 +13,8 @@ constexpr int64_t kSecondsPerDay = 86400;
 constexpr int kTicksPerSecond = 75;
 constexpr double kStandardHpa = 1013.25;
 constexpr double kMaxKnots = 999.9;  // the speed field's width
+constexpr size_t kScriptBytesPerSecond = 48;  // T 1 and the three inputs, a little more
+constexpr size_t kPieceBytes = 128 * 1024;   // of NMEA text handed on at a time
 
 // Display unit settings of the metric choice: variable and choice.
 struct UnitChoice {
@@ -28,11 +30,11 @@ constexpr UnitChoice kMetricUnits[] = {
 int64_t secondOfDay(int64_t time) { return ((time % kSecondsPerDay) + kSecondsPerDay) % kSecondsPerDay; }
 int64_t dayOf(int64_t time) { return (time - secondOfDay(time)) / kSecondsPerDay; }
 
-void appendHhmmss(std::string& out, int64_t time) {
+void putHhmmss(LineBuffer& out, int64_t time) {
     const int64_t s = secondOfDay(time);
-    appendDigits(out, s / 3600, 2);
-    appendDigits(out, s / 60 % 60, 2);
-    appendDigits(out, s % 60, 2);
+    out.digits(uint64_t(s / 3600), 2);
+    out.digits(uint64_t(s / 60 % 60), 2);
+    out.digits(uint64_t(s % 60), 2);
 }
 
 void appendClock(std::string& out, int64_t time) {
@@ -45,24 +47,24 @@ void appendClock(std::string& out, int64_t time) {
 }
 
 // ddmm.mmm,N or dddmm.mmm,E from thousandths of a minute.
-void appendCoordinate(std::string& out, int32_t thousandths, int degreeDigits, char positive, char negative) {
-    const int64_t a = thousandths < 0 ? -int64_t(thousandths) : thousandths;
-    appendDigits(out, a / 60000, degreeDigits);
-    appendDigits(out, a / 1000 % 60, 2);
-    out += '.';
-    appendDigits(out, a % 1000, 3);
-    out += ',';
-    out += thousandths < 0 ? negative : positive;
+void putCoordinate(LineBuffer& out, int32_t thousandths, int degreeDigits, char positive, char negative) {
+    const uint64_t a = uint64_t(thousandths < 0 ? -int64_t(thousandths) : thousandths);
+    out.digits(a / 60000, degreeDigits);
+    out.digits(a / 1000 % 60, 2);
+    out.put('.');
+    out.digits(a % 1000, 3);
+    out.put(',');
+    out.put(thousandths < 0 ? negative : positive);
 }
 
-// Closes a sentence begun at start ('$'): checksum and line end.
-void finishSentence(std::string& out, size_t start) {
+// Closes the sentence in out ('$' first): checksum and line end.
+void finishSentence(LineBuffer& out) {
     static const char kHex[] = "0123456789ABCDEF";
-    const uint8_t sum = nmeaChecksum(std::string_view(out).substr(start));
-    out += '*';
-    out += kHex[sum >> 4];
-    out += kHex[sum & 15];
-    out += "\r\n";
+    const uint8_t sum = nmeaChecksum(out.view());
+    out.put('*');
+    out.put(kHex[sum >> 4]);
+    out.put(kHex[sum & 15]);
+    out.put("\r\n");
 }
 
 // The instrument's altimeter offset for a setting: the height, in its
@@ -107,23 +109,30 @@ void appendSetUp(std::string& script, const IgcFlight& flight, const FlightTrack
     }
     const double hpa = flight.hasAltimeterSetting ? flight.altimeterSettingHpa : kStandardHpa;
     appendCommand(script, ": alt_setting", std::llround(hpa * 100));
+    // The start time interval's countdown is the pilot's own timer, not part
+    // of the recording; its 10-minute warning would wait over every page.
+    script += ": start_time_interval 0\n";
     if (settings.units == DisplayUnits::Metric)
         for (const UnitChoice& u : kMetricUnits) {
             script += ": ";
             appendCommand(script, u.variable, u.choice);
         }
+    script += settings.preFlightScript;
+    if (!settings.preFlightScript.empty() && settings.preFlightScript.back() != '\n') script += '\n';
     script += ": gpsTypeInUse 1\nP cruise_page\n";
     script += "G F " + settings.nmeaName + "\n";
 }
 
 void appendSecond(std::string& script, const SensorSecond& s, double altimeterOffset) {
-    script += "T 1\nI A ";
-    appendFixed(script, s.pressureAltitudeM - altimeterOffset, 1);
-    script += "\nI P ";
-    appendFixed(script, s.indicatedKmh, 1);
-    script += "\nI V ";
-    appendFixed(script, s.climbMps, 2);
-    script += '\n';
+    LineBuffer line;
+    line.put("T 1\nI A ");
+    line.fixed(s.pressureAltitudeM - altimeterOffset, 1);
+    line.put("\nI P ");
+    line.fixed(s.indicatedKmh, 1);
+    line.put("\nI V ");
+    line.fixed(s.climbMps, 2);
+    line.put('\n');
+    script += line.view();
 }
 
 }  // namespace
@@ -133,42 +142,72 @@ void appendFixSentences(std::string& out, const IgcFix& fix, double speedKnots, 
     if (speedKnots > kMaxKnots) speedKnots = kMaxKnots;
     if (!(trackDeg >= 0 && trackDeg < 359.95)) trackDeg = 0;
     const CivilDate date = civilFromDays(dayOf(fix.time));
-    size_t start = out.size();
-    out += "$GPRMC,";
-    appendHhmmss(out, fix.time);
-    out += fix.valid3D ? ",A," : ",V,";
-    appendCoordinate(out, fix.latThousandths, 2, 'N', 'S');
-    out += ',';
-    appendCoordinate(out, fix.lonThousandths, 3, 'E', 'W');
-    out += ',';
-    appendFixed(out, speedKnots, 1, 3);
-    out += ',';
-    appendFixed(out, trackDeg, 1, 3);
-    out += ',';
-    appendDigits(out, date.day, 2);
-    appendDigits(out, date.month, 2);
-    appendDigits(out, date.year % 100, 2);
-    out += ",,";
-    finishSentence(out, start);
+    LineBuffer line;
+    line.put("$GPRMC,");
+    putHhmmss(line, fix.time);
+    line.put(fix.valid3D ? ",A," : ",V,");
+    putCoordinate(line, fix.latThousandths, 2, 'N', 'S');
+    line.put(',');
+    putCoordinate(line, fix.lonThousandths, 3, 'E', 'W');
+    line.put(',');
+    line.fixed(speedKnots, 1, 3);
+    line.put(',');
+    line.fixed(trackDeg, 1, 3);
+    line.put(',');
+    line.digits(uint64_t(date.day), 2);
+    line.digits(uint64_t(date.month), 2);
+    line.digits(uint64_t(date.year % 100), 2);
+    line.put(",,");
+    finishSentence(line);
+    out += line.view();
 
-    start = out.size();
-    out += "$GPGGA,";
-    appendHhmmss(out, fix.time);
-    out += ',';
-    appendCoordinate(out, fix.latThousandths, 2, 'N', 'S');
-    out += ',';
-    appendCoordinate(out, fix.lonThousandths, 3, 'E', 'W');
-    out += fix.valid3D ? ",1,08,1.0," : ",0,00,99.9,";
+    line.clear();
+    line.put("$GPGGA,");
+    putHhmmss(line, fix.time);
+    line.put(',');
+    putCoordinate(line, fix.latThousandths, 2, 'N', 'S');
+    line.put(',');
+    putCoordinate(line, fix.lonThousandths, 3, 'E', 'W');
+    line.put(fix.valid3D ? ",1,08,1.0," : ",0,00,99.9,");
     const int32_t gnss = fix.gnssAltitude != 0 ? fix.gnssAltitude : fix.pressureAltitude;
-    if (gnss < 0) out += '-';
-    appendDigits(out, gnss < 0 ? -int64_t(gnss) : gnss, 1);
-    out += ".0,M,0.0,M,,";
-    finishSentence(out, start);
+    if (gnss < 0) line.put('-');
+    line.digits(uint64_t(gnss < 0 ? -int64_t(gnss) : gnss), 1);
+    line.put(".0,M,0.0,M,,");
+    finishSentence(line);
+    out += line.view();
 }
+
+namespace {
+
+// Appends to two strings, which grow once to the replay's size.
+class StringSink : public ReplaySink {
+public:
+    StringSink(std::string& nmea, std::string& script, size_t seconds) : nmea_(nmea), script_(script) {
+        nmea_.reserve(nmea_.size() + (seconds * kReplayCommandsPerSecond + 64) * kNmeaBytesPerCycle);
+        script_.reserve(script_.size() + seconds * kScriptBytesPerSecond + 4096);
+    }
+    void nmea(std::string_view text) override { nmea_ += text; }
+    void script(std::string_view text) override { script_ += text; }
+
+private:
+    std::string& nmea_;
+    std::string& script_;
+};
+
+}  // namespace
 
 ReplaySummary writeReplay(const IgcFlight& flight, const FlightTrack& track, const ReplaySettings& settings,
                           std::string& nmea, std::string& script) {
+    StringSink sink(nmea, script, track.fixes().empty() ? 0 : size_t(track.lastTime() - track.firstTime() + 1));
+    return writeReplay(flight, track, settings, sink);
+}
+
+ReplaySummary writeReplay(const IgcFlight& flight, const FlightTrack& track, const ReplaySettings& settings,
+                          ReplaySink& out) {
     ReplaySummary summary;
+    std::string nmea, script;  // the pieces not yet handed on
+    nmea.reserve(kPieceBytes + kReplayCommandsPerSecond * kNmeaBytesPerCycle * 4);
+    script.reserve(kPieceBytes / 4);
     const std::vector<ReplayFix>& fixes = track.fixes();
     if (fixes.empty()) return summary;
     const int64_t first = track.firstTime(), last = track.lastTime();
@@ -215,8 +254,16 @@ ReplaySummary writeReplay(const IgcFlight& flight, const FlightTrack& track, con
         for (int extra = kReplayCommandsPerSecond + answers; extra < cycles; ++extra) script += "Z\n";
         for (int a = 0; a < answers; ++a) script += "B U H\n";
         ++summary.seconds;
+        if (nmea.size() >= kPieceBytes) {
+            out.nmea(nmea);
+            nmea.clear();
+            out.script(script);
+            script.clear();
+        }
     }
     script += "G X\n";
+    out.nmea(nmea);
+    out.script(script);
     return summary;
 }
 

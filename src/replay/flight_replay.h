@@ -5,8 +5,9 @@
 // The script first sets the instrument up as for the flight, with the GPS
 // off so that the clock's jump is no GPS outage: date, time of day (to the
 // minute through the pilot's own question, then T to the second before the
-// first fix), altimeter setting, display units if asked for; then it turns
-// the GPS on, shows the cruise page and attaches the NMEA file with "G F".
+// first fix), altimeter setting, display units if asked for, and the
+// caller's pre-flight lines (a declared task); then it turns the GPS on,
+// shows the cruise page and attaches the NMEA file with "G F".
 // For every second of the flight it advances the clock ("T 1") and sets
 // altitude, airspeed and vario ("I A", "I P", "I V"); after a gap in the
 // recording it answers the GPS warning the instrument showed meanwhile.
@@ -16,6 +17,7 @@
 // the bytes that the second's commands read: the fixes arrive at the second
 // they were recorded.
 #include <string>
+#include <string_view>
 
 #include "replay/flight_track.h"
 #include "replay/igc_reader.h"
@@ -34,6 +36,7 @@ struct ReplaySettings {
     std::string sourceName;  // for the script's heading comment
     std::string nmeaName;    // the name by which the script's "G F" finds the NMEA file
     DisplayUnits units = DisplayUnits::Instrument;
+    std::string preFlightScript;  // lines run once the instrument is set up, before the GPS comes on
 };
 
 struct ReplaySummary {
@@ -41,7 +44,17 @@ struct ReplaySummary {
     long fixes = 0;
 };
 
-// Appends the replay to nmea and script.
+// Where the replay's texts go as they are made, in pieces of some 100 KB.
+class ReplaySink {
+public:
+    virtual ~ReplaySink() = default;
+    virtual void nmea(std::string_view text) = 0;
+    virtual void script(std::string_view text) = 0;
+};
+
+ReplaySummary writeReplay(const IgcFlight& flight, const FlightTrack& track, const ReplaySettings& settings,
+                          ReplaySink& out);
+// The same, appended to nmea and script.
 ReplaySummary writeReplay(const IgcFlight& flight, const FlightTrack& track, const ReplaySettings& settings,
                           std::string& nmea, std::string& script);
 

@@ -29,25 +29,58 @@ double pressureRatio(double altitudeM) {
     return base > 0 ? std::pow(base, 5.254860746190226) : 0;
 }
 
+double densityRatio(double altitudeM) {
+    const double base = 1 - 2.25577e-5 * altitudeM;
+    return base > 0 ? std::pow(base, 4.2559) : 1;
+}
+
+// The two atmosphere factors a second needs, from a table in 10 m steps over
+// the altitudes the sensors take (linear between steps: within 1e-7).
+class Atmosphere {
+public:
+    Atmosphere() {
+        for (size_t i = 0; i < kSteps; ++i) {
+            const double h = kLowestAltitudeM + double(i) * kStepM;
+            pressure_[i] = pressureRatio(h);
+            rootDensity_[i] = std::sqrt(densityRatio(h));
+        }
+    }
+    void at(double altitudeM, double* pressure, double* rootDensity) const {
+        const double x = std::clamp((altitudeM - kLowestAltitudeM) / kStepM, 0.0, double(kSteps - 1) - 1e-9);
+        const size_t i = size_t(x);
+        const double f = x - double(i);
+        *pressure = pressure_[i] + (pressure_[i + 1] - pressure_[i]) * f;
+        *rootDensity = rootDensity_[i] + (rootDensity_[i + 1] - rootDensity_[i]) * f;
+    }
+
+private:
+    static constexpr double kStepM = 10;
+    static constexpr size_t kSteps = size_t((kHighestAltitudeM - kLowestAltitudeM) / kStepM) + 1;
+    double pressure_[kSteps];
+    double rootDensity_[kSteps];
+};
+
 struct Position {
     double lat, lon;  // 1/100 arc-second
 };
 
-// East and north displacement in metres (flat over the few seconds compared).
-void displacement(Position a, Position b, double* east, double* north) {
+// East and north displacement in metres, flat over the few seconds compared
+// (cosLat: of the latitude there).
+void displacement(Position a, Position b, double cosLat, double* east, double* north) {
     double dLon = b.lon - a.lon;
     if (dLon > 180 * 360000.0) dLon -= 360 * 360000.0;
     if (dLon < -180 * 360000.0) dLon += 360 * 360000.0;
-    const double midLat = (a.lat + b.lat) / 2 * kRadiansPerUnit;
-    *east = dLon * kRadiansPerUnit * kEarthRadiusM * std::cos(midLat);
+    *east = dLon * kRadiansPerUnit * kEarthRadiusM * cosLat;
     *north = (b.lat - a.lat) * kRadiansPerUnit * kEarthRadiusM;
 }
 
-double distanceM(Position a, Position b) {
+double distanceM(Position a, Position b, double cosLat) {
     double e, n;
-    displacement(a, b, &e, &n);
+    displacement(a, b, cosLat, &e, &n);
     return std::sqrt(e * e + n * n);
 }
+
+double distanceM(Position a, Position b) { return distanceM(a, b, std::cos((a.lat + b.lat) / 2 * kRadiansPerUnit)); }
 
 // The altitude the sensors follow: the pressure altitude, or the GNSS
 // altitude from a recorder without a pressure sensor (all zero).
@@ -70,19 +103,20 @@ std::string kmhText(double kmh) { return std::to_string(long(std::lround(kmh))) 
 // Per-second samples of the track, interpolated between the good fixes.
 struct Samples {
     std::vector<Position> position;
+    std::vector<double> cosLat;  // of the good fix before: latitude hardly moves in a second
     std::vector<double> altitude;
     std::vector<double> trueAirspeed;  // < 0: none
 
     double speedKmh(size_t i) const {
         const size_t from = i >= size_t(kHalfWindow) ? i - size_t(kHalfWindow) : 0;
         const size_t to = std::min(position.size() - 1, i + size_t(kHalfWindow));
-        return to > from ? distanceM(position[from], position[to]) / double(to - from) * 3.6 : 0;
+        return to > from ? distanceM(position[from], position[to], cosLat[i]) / double(to - from) * 3.6 : 0;
     }
     double trackDeg(size_t i) const {
         const size_t from = i >= size_t(kHalfWindow) ? i - size_t(kHalfWindow) : 0;
         const size_t to = std::min(position.size() - 1, i + size_t(kHalfWindow));
         double e, n;
-        displacement(position[from], position[to], &e, &n);
+        displacement(position[from], position[to], cosLat[i], &e, &n);
         if (e == 0 && n == 0) return 0;
         const double deg = std::atan2(e, n) * 180 / kPi;
         return deg < 0 ? deg + 360 : deg;
@@ -97,6 +131,7 @@ struct Samples {
 Samples sample(const std::vector<const IgcFix*>& good, int64_t first, size_t count, bool pressure) {
     Samples s;
     s.position.resize(count);
+    s.cosLat.resize(count);
     s.altitude.resize(count);
     s.trueAirspeed.resize(count);
     auto altitudeOf = [&](const IgcFix* f) { return double(pressure ? f->pressureAltitude : f->gnssAltitude); };
@@ -104,9 +139,14 @@ Samples sample(const std::vector<const IgcFix*>& good, int64_t first, size_t cou
         return f->trueAirspeedKmh > 0 && f->trueAirspeedKmh <= kMaxTrueAirspeedKmh ? f->trueAirspeedKmh : -1;
     };
     size_t k = 0;  // good[k] is the last good fix at or before the second
+    double cosLat = std::cos(good[0]->latitude * kRadiansPerUnit);
     for (size_t i = 0; i < count; ++i) {
         const int64_t t = first + int64_t(i);
-        while (k + 1 < good.size() && good[k + 1]->time <= t) ++k;
+        if (k + 1 < good.size() && good[k + 1]->time <= t) {
+            while (k + 1 < good.size() && good[k + 1]->time <= t) ++k;
+            cosLat = std::cos(good[k]->latitude * kRadiansPerUnit);
+        }
+        s.cosLat[i] = cosLat;
         const IgcFix* a = good[k];
         const IgcFix* b = k + 1 < good.size() ? good[k + 1] : a;
         double share = 0;
@@ -126,9 +166,7 @@ Samples sample(const std::vector<const IgcFix*>& good, int64_t first, size_t cou
 }  // namespace
 
 double indicatedFromTrueKmh(double trueKmh, double pressureAltitudeM) {
-    const double base = 1 - 2.25577e-5 * pressureAltitudeM;
-    const double sigma = base > 0 ? std::pow(base, 4.2559) : 1;
-    return trueKmh * std::sqrt(sigma);
+    return trueKmh * std::sqrt(densityRatio(pressureAltitudeM));
 }
 
 FlightTrack::FlightTrack(const IgcFlight& flight, std::vector<std::string>* problems) {
@@ -178,11 +216,14 @@ FlightTrack::FlightTrack(const IgcFlight& flight, std::vector<std::string>* prob
         return;
     }
     const Samples samples = sample(good, first_, count, pressure);
+    static const Atmosphere atmosphere;
     for (size_t i = 0; i < count; ++i) {
         const double alt = std::clamp(samples.altitude[i], kLowestAltitudeM, kHighestAltitudeM);
         const double trueKmh = samples.trueAirspeed[i] >= 0 ? samples.trueAirspeed[i] : samples.speedKmh(i);
-        const double climbLimit = std::min(kMaxClimbMps, kVarioMargin * kVarioRangeMps * pressureRatio(alt));
-        seconds_[i] = {alt, std::clamp(indicatedFromTrueKmh(trueKmh, alt), 0.0, kMaxIndicatedKmh),
+        double pressureFactor, rootDensity;
+        atmosphere.at(alt, &pressureFactor, &rootDensity);
+        const double climbLimit = std::min(kMaxClimbMps, kVarioMargin * kVarioRangeMps * pressureFactor);
+        seconds_[i] = {alt, std::clamp(trueKmh * rootDensity, 0.0, kMaxIndicatedKmh),
                        std::clamp(samples.climbMps(i), -climbLimit, climbLimit)};
     }
     size_t k = 0;

@@ -16,6 +16,7 @@ struct ReplayOptions {
     std::string igcName;   // for messages and the script's heading comment
     std::string nmeaName;  // the name by which the script's "G F" finds the NMEA file
     DisplayUnits units = DisplayUnits::Instrument;
+    std::string preFlightScript;  // lines run before the GPS comes on (a declared task's site and task)
 };
 
 struct ReplayResult {
@@ -29,5 +30,9 @@ struct ReplayResult {
 };
 
 ReplayResult convertIgcFlight(const ReplayOptions& options);
+
+// The same with the two texts handed to out as they are made, in pieces (the
+// result's texts stay empty): for a caller that writes them to files.
+ReplayResult convertIgcFlight(const ReplayOptions& options, ReplaySink& out);
 
 }  // namespace igcreplay

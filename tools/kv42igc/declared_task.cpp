@@ -9,21 +9,9 @@ ndbc::GroundFix groundFixOf(const igcreplay::IgcFix& f) {
     return ndbc::GroundFix{f.latitude, f.longitude, f.gnssAltitude != 0 ? f.gnssAltitude : f.pressureAltitude};
 }
 
-// After the script's heading comments, before the flight's first command.
-size_t endOfHeading(const std::string& script) {
-    size_t pos = 0;
-    while (pos < script.size() && script[pos] == '!') {
-        const size_t end = script.find('\n', pos);
-        if (end == std::string::npos) return script.size();
-        pos = end + 1;
-    }
-    return pos;
-}
-
 }  // namespace
 
-DeclaredTaskFiles declaredTaskFiles(const std::string& igcText, const std::string& ndbName,
-                                    const std::string& replayScript) {
+DeclaredTaskFiles declaredTaskFiles(const std::string& igcText, const std::string& ndbName) {
     DeclaredTaskFiles out;
     ndbc::DeclaredTaskOptions options;
     options.igcText = igcText;
@@ -41,8 +29,7 @@ DeclaredTaskFiles declaredTaskFiles(const std::string& igcText, const std::strin
     }
     out.ok = true;
     out.ndbText = r.ndbText;
-    const size_t at = endOfHeading(replayScript);
-    out.scriptText = replayScript.substr(0, at) + r.scriptText + replayScript.substr(at);
+    out.scriptLines = r.scriptText;
     out.summary = "declared task";
     return out;
 }

@@ -8,13 +8,26 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "declared_task.h"
 #include "replace_files.h"
 #include "replay/igc_replay.h"
 
 namespace {
+
+class FileSink : public igcreplay::ReplaySink {
+public:
+    FileSink(PendingFile& nmea, PendingFile& script) : nmea_(nmea), script_(script) {}
+    void nmea(std::string_view text) override { nmea_.write(text); }
+    void script(std::string_view text) override { script_.write(text); }
+
+private:
+    PendingFile& nmea_;
+    PendingFile& script_;
+};
 
 int usage() {
     std::cerr << "usage: kv42igc FLIGHT.igc -o NAME [--units metric|instrument] [--no-task]\n"
@@ -72,37 +85,46 @@ int main(int argc, char** argv) {
         return 1;
     }
     igcreplay::ReplayOptions options;
-    options.igcText.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    options.igcText.resize(size_t(info.st_size));
+    in.read(options.igcText.data(), std::streamsize(options.igcText.size()));
+    options.igcText.resize(size_t(in.gcount()));
     if (in.bad()) {
         std::cerr << "kv42igc: cannot read " << input << "\n";
         return 1;
     }
     options.igcName = input;
-    const std::string nmeaPath = name + ".nmea", scriptPath = name + ".tst";
+    const std::string nmeaPath = name + ".nmea", scriptPath = name + ".tst", ndbPath = name + ".ndb";
     options.nmeaName = nmeaPath;
     options.units = units;
-    const igcreplay::ReplayResult r = igcreplay::convertIgcFlight(options);
+    DeclaredTaskFiles task;
+    if (withTask) {
+        task = declaredTaskFiles(options.igcText, ndbPath);
+        if (task.ok) options.preFlightScript = task.scriptLines;
+    }
+    // The texts go to the files as they are made; the files replace the
+    // targets only when all are complete.
+    PendingFile nmeaFile(nmeaPath), scriptFile(scriptPath);
+    FileSink sink(nmeaFile, scriptFile);
+    const igcreplay::ReplayResult r = igcreplay::convertIgcFlight(options, sink);
     for (const std::string& m : r.messages) std::cerr << "kv42igc: " << input << ": " << m << "\n";
     if (!r.ok) {
         std::cerr << "kv42igc: " << input << ": " << r.error << "\n";
         return 1;
     }
-    std::vector<FileText> files{{nmeaPath, r.nmeaText}, {scriptPath, r.scriptText}};
-    DeclaredTaskFiles task;
-    if (withTask) {
-        task = declaredTaskFiles(options.igcText, name + ".ndb", r.scriptText);
-        for (const std::string& m : task.messages) std::cerr << "kv42igc: " << input << ": task: " << m << "\n";
-        if (task.ok) {
-            files[1].text = task.scriptText;
-            files.push_back({name + ".ndb", task.ndbText});
-        }
+    for (const std::string& m : task.messages) std::cerr << "kv42igc: " << input << ": task: " << m << "\n";
+    std::vector<PendingFile*> files{&nmeaFile, &scriptFile};
+    std::unique_ptr<PendingFile> ndbFile;
+    if (task.ok) {
+        ndbFile = std::make_unique<PendingFile>(ndbPath);
+        ndbFile->write(task.ndbText);
+        files.push_back(ndbFile.get());
     }
-    const std::string error = replaceFiles(files);
+    const std::string error = commitFiles(files);
     if (!error.empty()) {
         std::cerr << "kv42igc: " << error << "\n";
         return 1;
     }
     std::cout << "kv42igc: " << r.fixes << " fixes, " << r.seconds << " seconds: " << nmeaPath << ", "
-              << scriptPath << (task.ok ? ", " + name + ".ndb (" + task.summary + ")" : std::string()) << "\n";
+              << scriptPath << (task.ok ? ", " + ndbPath + " (" + task.summary + ")" : std::string()) << "\n";
     return 0;
 }

@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -14,57 +13,64 @@ std::string failure(const std::string& path, int error) {
     return "cannot write " + path + ": " + std::strerror(error);
 }
 
-// Writes text to a new temporary file beside path; its name in *temp.
-std::string writeTemporary(const std::string& path, std::string_view text, std::string* temp) {
-    std::string name = path + ".XXXXXX";
-    const int fd = mkstemp(name.data());
-    if (fd < 0) return failure(path, errno);
-    *temp = name;
-    // mkstemp makes the file private; an output file gets the usual mode.
-    const mode_t mask = umask(0);
-    umask(mask);
-    fchmod(fd, 0666 & ~mask);
-    size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t n = write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            const int error = n < 0 ? errno : EIO;
-            close(fd);
-            return failure(path, error);
-        }
-        done += size_t(n);
-    }
-    if (close(fd) != 0) return failure(path, errno);
-    return "";
-}
-
 // A target that is there must be a file that a rename can replace; checked
 // before the first rename so that one target is not replaced without the other.
 std::string checkTarget(const std::string& path) {
     struct stat info;
-    if (stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
-        return "cannot write " + path + ": not a file";
+    if (stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) return "cannot write " + path + ": not a file";
     return "";
 }
 
 }  // namespace
 
-std::string replaceFiles(const std::vector<FileText>& files) {
-    std::vector<std::string> temps;
-    std::string error;
-    for (const FileText& f : files)
-        if (error.empty()) error = checkTarget(f.path);
-    for (const FileText& f : files) {
-        if (!error.empty()) break;
-        std::string temp;
-        error = writeTemporary(f.path, f.text, &temp);
-        if (!temp.empty()) temps.push_back(temp);
-        if (!error.empty()) break;
+PendingFile::PendingFile(std::string target) : target_(std::move(target)) {
+    error_ = checkTarget(target_);
+    if (!error_.empty()) return;
+    temporary_ = target_ + ".XXXXXX";
+    fd_ = mkstemp(temporary_.data());
+    if (fd_ < 0) {
+        error_ = failure(target_, errno);
+        temporary_.clear();
+        return;
     }
-    for (size_t i = 0; error.empty() && i < files.size(); ++i)
-        if (std::rename(temps[i].c_str(), files[i].path.c_str()) != 0) error = failure(files[i].path, errno);
-    if (!error.empty())
-        for (const std::string& temp : temps) unlink(temp.c_str());
-    return error;
+    // mkstemp makes the file private; an output file gets the usual mode.
+    const mode_t mask = umask(0);
+    umask(mask);
+    fchmod(fd_, 0666 & ~mask);
+}
+
+PendingFile::~PendingFile() {
+    if (fd_ >= 0) close(fd_);
+    if (!committed_ && !temporary_.empty()) unlink(temporary_.c_str());
+}
+
+void PendingFile::write(std::string_view text) {
+    while (error_.empty() && !text.empty()) {
+        const ssize_t n = ::write(fd_, text.data(), text.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            error_ = failure(target_, n < 0 ? errno : EIO);
+            break;
+        }
+        text.remove_prefix(size_t(n));
+    }
+}
+
+std::string commitFiles(const std::vector<PendingFile*>& files) {
+    for (PendingFile* f : files)
+        if (!f->error_.empty()) return f->error_;
+    for (PendingFile* f : files) {
+        const int fd = f->fd_;
+        f->fd_ = -1;
+        if (close(fd) != 0) return f->error_ = failure(f->target_, errno);
+    }
+    for (PendingFile* f : files) {
+        const std::string error = checkTarget(f->target_);
+        if (!error.empty()) return error;
+    }
+    for (PendingFile* f : files) {
+        if (std::rename(f->temporary_.c_str(), f->target_.c_str()) != 0) return failure(f->target_, errno);
+        f->committed_ = true;
+    }
+    return "";
 }

@@ -16,6 +16,7 @@ B U E
 T 59
 ! Altimeter set to the QNH that the flight recorded.
 : alt_setting 102200
+: start_time_interval 0
 : hght_units 1
 : dist_units 1
 : speed_units 1
