@@ -47,6 +47,7 @@ std::string fullSiteFile() {
         }
     }
     ndbc::SiteOptions o;
+    o.site = 2;
     o.waypointsText = cup;
     o.waypointsName = "grid.cup";
     o.haveAirspace = true;
