@@ -20,6 +20,13 @@ grep -q "^usage: kv42ndb --waypoints" out.txt; check "no arguments: usage" $?
 [ $? -eq 2 ]; check "bad site: exit status 2" $?
 has_line out.txt "kv42ndb: bad argument '--site'"; check "bad site: named" $?
 
+# Option values out of range are refused by name.
+for bad in "--radius 1e300" "--radius -1" "--box-margin 101" "--short-names codes" "--reference 91,0" "--site 0"; do
+  "$ndb" --waypoints x.cup $bad -o x.ndb > out.txt 2>&1
+  [ $? -eq 2 ]; check "$bad: exit status 2" $?
+  has_line out.txt "kv42ndb: bad argument '${bad%% *}'"; check "$bad: named" $?
+done
+
 "$ndb" --waypoints missing.cup -o x.ndb > out.txt 2>&1
 [ $? -eq 1 ]; check "missing file: exit status 1" $?
 has_line out.txt "kv42ndb: cannot read missing.cup: not a file"; check "missing file: message" $?

@@ -20,6 +20,7 @@
 namespace {
 
 constexpr off_t kMaxInputBytes = 32 * 1024 * 1024;
+constexpr double kMostRadiusKm = 20000;  // half the way round the earth
 
 const char kUsage[] =
     "usage: kv42ndb --waypoints FILE.cup [--airspace FILE.txt] [--home NAME]\n"
@@ -47,7 +48,7 @@ const char kOptions[] =
     "                         site 2 900 points in 96 KB; what does not fit is left out,\n"
     "                         the farthest from the reference point first\n"
     "  --radius KM            leave out airspace farther than this from the reference\n"
-    "                         point (default: no limit)\n"
+    "                         point, up to 20000 (default: no limit)\n"
     "  --box-margin KM        widen each airspace's bounding box by this much, 0 to 100,\n"
     "                         so the instrument checks it early enough (default 5)\n"
     "  --short-names auto|name|code\n"
@@ -147,7 +148,8 @@ int main(int argc, char** argv) {
         else if (arg == "-v" || arg == "--verbose") verbose = true;
         else if (arg == "--reference") ok = value(&v) && (options.haveReference = parseReference(v, &options.reference));
         else if (arg == "--site") ok = value(&v) && (v == "1" || v == "2") && ((options.site = v[0] - '0'), true);
-        else if (arg == "--radius") ok = value(&v) && parseNumber(v, &options.radiusKm) && options.radiusKm >= 0;
+        else if (arg == "--radius")
+            ok = value(&v) && parseNumber(v, &options.radiusKm) && options.radiusKm >= 0 && options.radiusKm <= kMostRadiusKm;
         else if (arg == "--box-margin")
             ok = value(&v) && parseNumber(v, &options.boxMarginKm) && options.boxMarginKm >= 0 && options.boxMarginKm <= 100;
         else if (arg == "--short-names") ok = value(&v) && parseShortNameSource(v, &options.shortNames);

@@ -300,7 +300,9 @@ SiteResult compileSite(const SiteOptions& o) {
                 continue;
             }
             if (o.radiusKm > 0 && e.distanceKm > o.radiusKm) {
-                note("dropped " + label + ": farther than " + std::to_string(int(o.radiusKm)) + " km");
+                char radius[32];
+                std::snprintf(radius, sizeof radius, "%g", o.radiusKm);
+                note("dropped " + label + ": farther than " + radius + " km");
                 continue;
             }
             e.source = int(i);
