@@ -228,11 +228,11 @@ SiteResult compileSite(const SiteOptions& o) {
     int minutes = 0;
     int32_t tenths = 0;
     if (!ndbfield::isUnknown(o.timezone) && !ndbfield::parseTimezone(o.timezone, &minutes)) {
-        r.error = "time zone '" + o.timezone + "' is not h:m (less than 24 hours) or u";
+        r.error = "time zone '" + excerpt(o.timezone) + "' is not h:m (less than 24 hours) or u";
         return r;
     }
     if (!ndbfield::isUnknown(o.magvar) && (!ndbfield::parseTenths(o.magvar, &tenths) || std::abs(tenths) >= 400)) {
-        r.error = "magnetic variation '" + o.magvar + "' is not a number below 40 degrees or u";
+        r.error = "magnetic variation '" + excerpt(o.magvar) + "' is not a number below 40 degrees or u";
         return r;
     }
 
