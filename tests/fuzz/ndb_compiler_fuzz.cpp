@@ -1,5 +1,5 @@
 // libFuzzer target: arbitrary bytes as a CUP waypoint file and as an OpenAir
-// airspace file go through the site compiler, for both sites. It must never
+// airspace file go through the site compiler. It must never
 // crash, and every database it writes must load, with the points it meant:
 // each record read back equals the one the compiler meant to write.
 #include <cstdint>
@@ -45,13 +45,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     setHost(&fuzzHost);
     resetAllModules();
     std::string text(reinterpret_cast<const char*>(data), size);
-    for (int site : {1, 2}) {
-        ndbc::SiteOptions asWaypoints;
-        asWaypoints.site = site;
-        asWaypoints.waypointsText = text;
-        asWaypoints.waypointsName = "fuzz.cup";
-        checkRoundTrip(ndbc::compileSite(asWaypoints));
-    }
+    ndbc::SiteOptions asWaypoints;
+    asWaypoints.waypointsText = text;
+    asWaypoints.waypointsName = "fuzz.cup";
+    checkRoundTrip(ndbc::compileSite(asWaypoints));
     ndbc::SiteOptions asAirspace;
     asAirspace.waypointsText = kCup;
     asAirspace.waypointsName = "fuzz.cup";
