@@ -4,7 +4,9 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
+#include "core/decimal_text.h"
 #include "simcmd/interpreter_internal.h"
 
 namespace simcmd {
@@ -48,6 +50,10 @@ bool Scanner::integer(int32_t& n) {
 
 bool Scanner::real(double& x) {
     skipSpace();
+    if (const size_t used = readPlainDecimal(p_, std::strlen(p_), &x)) {
+        p_ += used;
+        return true;
+    }
     char* end = nullptr;
     double value = std::strtod(p_, &end);
     if (end == p_) return false;
