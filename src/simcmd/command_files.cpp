@@ -27,7 +27,7 @@ struct CommandFile {
 
     int get() {
         if (pushedCount > 0) return pushed[--pushedCount];
-        int c = std::getc(file);
+        int c = getc_unlocked(file);  // scripts are read by one thread only
         return c == EOF && std::ferror(file) ? EOF : c;  // a read error ends the file
     }
     void unget(int c) {

@@ -131,7 +131,18 @@ const char* resultf(const char* fmt, ...) {
     return resultBuffer;
 }
 
-void setEchoCopy(const char* text) { std::snprintf(echoCopy, sizeof echoCopy, "%s", text); }
+namespace {
+// Copies text into a buffer of `size` bytes, cut to fit and terminated;
+// returns the length copied.
+size_t copyCut(char* to, size_t size, const char* text) {
+    const size_t n = strnlen(text, size - 1);
+    std::memcpy(to, text, n);
+    to[n] = '\0';
+    return n;
+}
+}  // namespace
+
+void setEchoCopy(const char* text) { copyCut(echoCopy, sizeof echoCopy, text); }
 
 }  // namespace simcmd
 
@@ -140,8 +151,8 @@ using namespace simcmd;
 const char* commandEchoCopy() { return echoCopy; }
 
 const char* Interpret(const char* line) {
-    std::snprintf(lineCopy, sizeof lineCopy, "%s", line ? line : "");
-    std::memcpy(echoCopy, lineCopy, sizeof echoCopy);
+    const size_t length = copyCut(lineCopy, sizeof lineCopy, line ? line : "");
+    std::memcpy(echoCopy, lineCopy, length + 1);
 
     if (isEmptyLine(lineCopy)) {
         echoCopy[0] = '\0';
