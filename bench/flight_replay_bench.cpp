@@ -65,8 +65,10 @@ bool makeReplay(Replay* replay, std::string* why) {
     std::string nmea, script;
     std::vector<std::string> problems;
     const igcreplay::FlightTrack track(flight, &problems);
-    replay->seconds =
-        igcreplay::writeReplay(flight, track, igcreplay::ReplaySettings{path, nmeaPath, {}}, nmea, script).seconds;
+    igcreplay::ReplaySettings settings;
+    settings.sourceName = path;
+    settings.nmeaName = nmeaPath;
+    replay->seconds = igcreplay::writeReplay(flight, track, settings, nmea, script).seconds;
     std::ofstream(nmeaPath, std::ios::binary) << nmea;
     std::ofstream(replay->scriptPath, std::ios::binary) << script;
     for (char c : script) replay->lines += c == '\n';
