@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <string>
 
-#include "navdata/compiler/site_compiler.h"
+#include "sitecompiler/site_compiler.h"
 
 namespace {
 

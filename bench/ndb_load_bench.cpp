@@ -12,7 +12,7 @@
 
 #include "core/host.h"
 #include "core/registry.h"
-#include "navdata/compiler/site_compiler.h"
+#include "sitecompiler/site_compiler.h"
 #include "navdata/ndbload.h"
 #include "navdata/pointdb.h"
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/debuglog.h"
+#include "core/entry_points.h"
 #include "core/navstruc.h"
 #include "core/registry.h"
 #include "display/dpyemu.h"
@@ -13,8 +14,14 @@
 #include "display/screen_text.h"
 
 bool epsDumpsEnabled = true;
+DumpRequests dumpRequests = {};
 
 namespace {
+
+void resetDumpRequests() { dumpRequests = {}; }
+KV42_ON_RESET(resetDumpRequests);
+void deferredDumpsStep(int) { runDeferredDumps(); }
+KV42_ENTRY_POINT(DeferredDumps, deferredDumpsStep);
 
 DumpSources sources;
 std::string prologueDirectory;
@@ -57,6 +64,14 @@ FILE* openPrologue() {
 }
 
 }  // namespace
+
+void runDeferredDumps() {
+    const DumpRequests requested = dumpRequests;
+    dumpRequests = {};
+    if (requested.screen) dumpScreenText();
+    if (requested.meters) dumpMeters();
+    if (requested.graph) dumpGraphics();
+}
 
 DumpSources setDumpSources(const DumpSources& s) {
     const DumpSources previous = sources;

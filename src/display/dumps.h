@@ -9,6 +9,16 @@ void dumpScreenText();
 void dumpGraphics();
 // "D M": meters and audio state.
 void dumpMeters();
+// Dumps asked for by "D S", "D M" and "D G": they run (and are cleared)
+// after the next navigation cycle, screen first, then meters, then graphics.
+struct DumpRequests {
+    bool screen;
+    bool meters;
+    bool graph;
+};
+extern DumpRequests dumpRequests;
+void runDeferredDumps();
+
 // "D P": the screen as EPS, drawn with the procedures of the prologue file
 // "pixeldf3.dat". Succeeds without writing while PostScript dumps are off.
 bool writeEps(const char* fileName);

@@ -1,9 +1,10 @@
 // The "M" command's dump: every field help text is posted as a message, each
 // one twice in a row; dismissing a posted text (Enter or Help) posts the next.
+#include "display/message_dump.h"
+
 #include "core/debuglog.h"
 #include "core/questions.h"
 #include "display/help_texts.h"
-#include "simcmd/command_backends.h"
 
 namespace {
 
@@ -21,12 +22,10 @@ void postNext(bool) {
     ++postsDone;
 }
 
+}  // namespace
+
 int startMessageDump() {
     postsDone = 0;
     postNext(true);
     return helpTextCount;
 }
-
-const bool kMessageDumpBound = (commandBackends.startMessageDump = startMessageDump, true);
-
-}  // namespace

@@ -1,22 +1,18 @@
-// The pages and fields as the command language sees them: page names, the
-// page sequence now in force, the field under the cursor, cursor steps and
-// the cursor stop under a screen cell (for clicks on the display).
+#include "display/page_commands.h"
+
 #include <cstdlib>
 
 #include "core/navstruc.h"
 #include "display/buttons.h"
 #include "display/pages.h"
-#include "simcmd/command_backends.h"
 
-namespace {
-
-const char* pageNameOf(int index) {
+const char* pageTableName(int index) {
     return index >= 0 && index < kPageCount ? pageTable[index].name : nullptr;
 }
 
 int pageAtSteps(int steps) { return stepPage(currentPage(), steps); }
 
-int currentFieldForCommand(const NAV_Variable** variable) {
+int currentFieldKind(const NAV_Variable** variable) {
     Field* field = currentField(currentPage());
     if (!field) return 0;
     if (!field->variable) return 1;
@@ -43,6 +39,8 @@ int stepsToVariable(const NAV_Variable* variable) {
     }
 }
 
+namespace {
+
 // Steps from one field to another in one direction, at most 100.
 int stepsBetween(Field* from, Field* to, int page, bool forward) {
     Field* field = from;
@@ -52,6 +50,8 @@ int stepsBetween(Field* from, Field* to, int page, bool forward) {
     }
     return 101;
 }
+
+}  // namespace
 
 bool cursorStopAtCell(int column, int row, CellTarget* target) {
     const int page = currentPage();
@@ -74,14 +74,3 @@ bool cursorStopAtCell(int column, int row, CellTarget* target) {
     }
     return false;
 }
-
-const bool bound = [] {
-    commandBackends.pageName = pageNameOf;
-    commandBackends.pageAtSteps = pageAtSteps;
-    commandBackends.currentField = currentFieldForCommand;
-    commandBackends.fieldAtSteps = fieldAtSteps;
-    commandBackends.stepsToVariable = stepsToVariable;
-    commandBackends.cursorStopAtCell = cursorStopAtCell;
-    return true;
-}();
-}  // namespace

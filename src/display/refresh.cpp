@@ -171,7 +171,7 @@ KV42_ENTRY_POINT(DispInit, dispInitEntry);
 
 const bool hooksInstalled = [] {
     setScreenPageHooks({reselectPage, pageChangeSignalled});
-    DumpSources dumps{};
+    DumpSources dumps = dumpSources();
     dumps.helpOnDisplay = helpOnDisplayForDump;
     dumps.questionText = questionTextForDump;
     setDumpSources(dumps);

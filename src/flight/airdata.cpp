@@ -236,19 +236,6 @@ void externalVarioCheck(int freshStart) {
 KV42_ENTRY_POINT(ExternalVarioCheck, externalVarioCheck);
 
 // ---- start-up
-// Level flight at rest: altitude 0, no airspeed, no climb, 1 g.
-void realtimeInit(int) {
-    constexpr uint16_t kRestingTemperatureRaw = 2408;
-    SensorInputs& in = sensorInput;
-    in.staticPressure = SensorInput{INPUT_NEW, sensorFromHeight(0)};
-    in.pitot = SensorInput{INPUT_NEW, pitotFromIndicated(0)};
-    uint16_t level = sensor_from_true_vario(0.0);
-    in.vario = VarioInput{INPUT_NEW, {level, level}};
-    in.gMeter = SensorInput{INPUT_NEW, indicatedGtoSensor(1.0)};
-    in.temperature = SensorInput{INPUT_NEW, kRestingTemperatureRaw};
-}
-KV42_ENTRY_POINT(RealtimeInit, realtimeInit);
-
 void navInitAirData(int) {
     setAltimeterFromSetting();
     setValue(&pressure, kStandardPressurePa);

@@ -121,12 +121,9 @@ const bool kGMeterRoutinesBound = bindChangeRoutine(CR_G_CAPTURE, captureCalibra
 
 }  // namespace
 
-uint16_t indicatedGtoSensor(double load) {
+void gMeterRefreshCalibration() {
     if (g.calibrationDirty) computeCalibration();
     if (g.refreshRequested) compensateTemperature(sensorInput.temperature.raw);
-    double sens = g.scale == 0.0 ? 0.0 : (load * 1000.0 - valueOr0(g_trim) - g.offset) / g.scale;
-    XXXprintf("; indicatedGtoSensor OFFSET=%ld, SCALE=%lf, sens=%lf\n", long(g.offset), g.scale, sens);
-    return uint16_t(std::clamp(sens, 0.0, 4095.0));
 }
 
 double gMeterScale() { return g.scale; }

@@ -1,11 +1,12 @@
 #pragma once
 // The g meter: calibration from upright and inverted readings at two
-// temperatures, temperature compensation, and the reverse conversion the
-// simulation commands use.
+// temperatures, and temperature compensation. Indicated load in milli-g is
+// raw * scale + offset + g_trim.
 #include <cstdint>
 
-// Raw G value for an indicated load in g.
-uint16_t indicatedGtoSensor(double g);
+// Brings scale and offset up to date with the calibration values and the
+// sensor temperature, as the next reading would.
+void gMeterRefreshCalibration();
 // Scale and offset in use (after temperature compensation).
 double gMeterScale();
 int32_t gMeterOffset();

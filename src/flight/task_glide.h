@@ -11,7 +11,7 @@
 #include <cstdint>
 
 #include "core/navstruc.h"
-#include "flight/mathpak.h"
+#include "core/mathpak.h"
 
 // A time that cannot be flown: one day. Leg times that are not computable
 // hold it, and a total above it makes the estimate unusable.

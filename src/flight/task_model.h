@@ -11,7 +11,7 @@
 #include <optional>
 
 #include "core/navstruc.h"
-#include "flight/mathpak.h"
+#include "core/mathpak.h"
 #include "flight/task_glide.h"
 #include "navdata/pointid.h"
 

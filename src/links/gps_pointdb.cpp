@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "core/registry.h"
-#include "flight/mathpak.h"
+#include "core/mathpak.h"
 #include "links/gps_position.h"
 #include "links/gps_state.h"
 #include "navdata/pointdb.h"

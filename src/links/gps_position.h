@@ -4,7 +4,7 @@
 // from it (distance, cross-track offset, bearing to look, cruise heading).
 #include <cstdint>
 
-#include "flight/mathpak.h"
+#include "core/mathpak.h"
 
 // The next point of the task and the leg that leads to it (set by the task).
 struct NavTarget {

@@ -13,7 +13,6 @@
 #include "core/service_codes.h"
 #include "links/gps_fix.h"
 #include "links/gps_position.h"
-#include "links/gps_sim.h"
 #include "links/gps_var.h"
 #include "links/nmea_read.h"
 #include "links/serial_stream.h"
@@ -233,9 +232,8 @@ bool gps_initialise() {
     const int64_t now = nowSeconds();
     sup.initRequested = false;
     if (GPSserialStreamHandle == BadSerialStreamHandle) {
-        GPSserialStreamHandle = nss_initSerialStream(1, 4800, 8, 1, nss_NO_PARITY, nullptr, 0, 0);
+        GPSserialStreamHandle = nss_initSerialStream(kGpsEmbeddedPort, 4800, 8, 1, nss_NO_PARITY, nullptr, 0, 0);
         if (GPSserialStreamHandle == BadSerialStreamHandle) return false;
-        gpsSim_streamOpened();
     }
     gpsFix_clear();
     sup.lastMessageCount = 0;

@@ -4,7 +4,10 @@
 // the GPS variables. Times are seconds since 1970 on the instrument clock.
 #include <cstdint>
 
-#include "flight/mathpak.h"
+#include "core/mathpak.h"
+
+// The embedded RS-232 port the GPS receiver is wired to.
+constexpr int kGpsEmbeddedPort = 1;
 
 enum GPSStateId : uint8_t { disabled = 0, noFixesYet, navigating, lostNav, lostLongTime, notTalking };
 const char* gpsStateName(int state);

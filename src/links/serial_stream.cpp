@@ -4,14 +4,26 @@
 
 #include "core/debuglog.h"
 #include "core/registry.h"
-#include "links/pc_serial_port.h"
 
 uint8_t GPSserialStreamHandle = BadSerialStreamHandle;
 
 namespace {
 
 SerialStream streams[kSerialStreamCount];
-std::unique_ptr<PcSerialPort> pcPortObject;  // at most one for the whole table
+std::unique_ptr<PcPortDevice> pcPortObject;  // at most one for the whole table
+PcPortOpener pcPortOpener = nullptr;
+
+// What the simulation attached to an embedded port, applied to every stream
+// opened on it.
+constexpr int kEmbeddedPorts = 4;
+struct PortRedirection {
+    int8_t pcPort;
+    FILE* inputFile;
+    FILE* outputFile;
+};
+PortRedirection portRedirections[kEmbeddedPorts];
+
+bool redirected(const PortRedirection& r) { return r.inputFile || r.outputFile || r.pcPort != kNoPort; }
 
 void freeRecord(SerialStream& s) {
     s = SerialStream{};
@@ -24,6 +36,7 @@ void resetStreams() {
     for (SerialStream& s : streams) freeRecord(s);
     pcPortObject.reset();
     GPSserialStreamHandle = BadSerialStreamHandle;
+    for (PortRedirection& r : portRedirections) r = PortRedirection{kNoPort, nullptr, nullptr};
 }
 KV42_ON_RESET(resetStreams);
 const bool streamsInitialised = (resetStreams(), true);
@@ -64,10 +77,10 @@ bool configure(SerialStream* streamP) {
             return false;
         }
         pcPortObject.reset();
-        pcPortObject = std::make_unique<PcSerialPort>(streamP->pcPort, streamP->baud,
-                                                      streamP->parity, streamP->data,
-                                                      streamP->stop, 0, 0);
-        if (pcPortObject->creationFailed()) {
+        if (pcPortOpener)
+            pcPortObject = pcPortOpener(streamP->pcPort, streamP->baud, streamP->parity, streamP->data,
+                                        streamP->stop);
+        if (!pcPortObject) {
             pcPortObject.reset();
             XXXprintf("& PC port creation failed !\n");
             return false;
@@ -128,6 +141,10 @@ uint8_t nss_initSerialStream(int embPort, uint32_t baud, uint8_t dataBits, uint8
         freeRecord(s);
         if (lender != kNoPort) returnPort(lender);
         return BadSerialStreamHandle;
+    }
+    if (embPort >= 0 && embPort < kEmbeddedPorts && redirected(portRedirections[embPort])) {
+        const PortRedirection& r = portRedirections[embPort];
+        nssSim_redirectSerialStream(uint8_t(handle), r.pcPort, r.inputFile, r.outputFile);
     }
     return uint8_t(handle);
 }
@@ -211,7 +228,7 @@ void sim_nss_readSerialStream(uint8_t streamHandle, uint8_t* buffer, uint32_t bu
     } else if (s.pcPort != kNoPort && pcPortObject) {
         while (stored < wanted) {
             const uint16_t c = pcPortObject->readChar();
-            if (c == PcSerialPort::kNothing) break;
+            if (c == PcPortDevice::kNothing) break;
             buffer[stored++] = uint8_t(c);
         }
     }
@@ -245,6 +262,16 @@ void nssSim_redirectSerialStream(uint8_t streamHandle, int8_t pcPort, FILE* inpu
     if (s.pcPort != kNoPort)
         XXXprintf("; Embedded port %d simulated with PC port COM%d\n", s.embPort, s.pcPort + 1);
 }
+
+void nssSim_redirectEmbeddedPort(int embPort, int8_t pcPort, FILE* inputFile, FILE* outputFile) {
+    NAV_ASSERT(embPort >= 0 && embPort < kEmbeddedPorts);
+    portRedirections[embPort] = PortRedirection{pcPort, inputFile, outputFile};
+    for (int h = 0; h < kSerialStreamCount; ++h)
+        if (streams[h].embPort == embPort && !streams[h].currentlyBorrowed)
+            nssSim_redirectSerialStream(uint8_t(h), pcPort, inputFile, outputFile);
+}
+
+void nssSim_setPcPortOpener(PcPortOpener opener) { pcPortOpener = opener; }
 
 void nssSim_setBlockInputLimit(uint8_t streamHandle, uint32_t limit, uint32_t skip) {
     NAV_ASSERT_TEXT(handleIsOK(streamHandle, "nssSim_setBlockInputLimit"),

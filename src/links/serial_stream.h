@@ -5,6 +5,7 @@
 // command), and a PC COM port can be named (placeholder transport).
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 
 constexpr uint8_t BadSerialStreamHandle = 255;
 constexpr int kSerialStreamCount = 5;
@@ -52,9 +53,28 @@ void sim_nss_readSerialStream(uint8_t handle, uint8_t* buffer, uint32_t bufferLe
 void nss_flushInputBuffer(uint8_t handle);
 bool nss_OK_to_Write(uint8_t handle, uint32_t length);
 
+// A PC COM port as the serial-stream layer uses it. The simulated world
+// supplies the ports; without an opener no PC port can be created.
+class PcPortDevice {
+public:
+    static constexpr uint16_t kNothing = 65535;  // read result: no character
+    virtual ~PcPortDevice() = default;
+    virtual int comIndex() const = 0;
+    virtual uint16_t readChar() = 0;
+    virtual void writeChar(uint8_t c) = 0;
+};
+// Opens PC port comIndex (0 = COM1) with the stream's settings; nullptr when
+// that fails.
+using PcPortOpener = std::unique_ptr<PcPortDevice> (*)(int comIndex, uint32_t baud, int parity,
+                                                      int dataBits, int stopBits);
+void nssSim_setPcPortOpener(PcPortOpener opener);
+
 // Simulation: attach input and output files (either may be null; the caller
 // owns them) and choose a PC port (0, 1 or kNoPort).
 void nssSim_redirectSerialStream(uint8_t handle, int8_t pcPort, FILE* inputFile, FILE* outputFile);
+// The same for whatever stream uses embedded port embPort, now and whenever
+// a stream is opened on it later (nullptr files and kNoPort: none).
+void nssSim_redirectEmbeddedPort(int embPort, int8_t pcPort, FILE* inputFile, FILE* outputFile);
 void nssSim_setBlockInputLimit(uint8_t handle, uint32_t limit, uint32_t skip);
 
 // Read access for tests and the GPS diagnosis (nullptr for a bad handle).

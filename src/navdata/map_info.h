@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "flight/mathpak.h"
-#include "flight/rational.h"
+#include "core/mathpak.h"
+#include "core/rational.h"
 
 using MapXY_T = int16_t;
 

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "core/debuglog.h"
-#include "flight/mathpak.h"
+#include "core/mathpak.h"
 #include "navdata/pointdb.h"
 #include "navdata/pointdb_state.h"
 #include "navdata/pointnames.h"

@@ -7,7 +7,7 @@
 #include "core/entry_points.h"
 #include "core/navstruc.h"
 #include "core/registry.h"
-#include "flight/mathpak.h"
+#include "core/mathpak.h"
 #include "navdata/heapsort.h"
 #include "navdata/pointdb.h"
 #include "navdata/pointdb_state.h"

@@ -8,7 +8,7 @@
 #include <iterator>
 #include <unistd.h>
 
-#include "navdata/compiler/site_compiler.h"
+#include "sitecompiler/site_compiler.h"
 #include "replay/igc_replay.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <cctype>
 #include <string>
 
-#include "simcmd/command_backends.h"
+#include "display/dumps.h"
 #include "simcmd/interpreter.h"
 #include "simcmd/interpreter_internal.h"
 
@@ -28,7 +28,7 @@ const char* displayCommand(const Command& cmd) {
     case 'P': {
         std::string file;
         if (!scan.word(file)) return "D P filename expected.\n";
-        if (commandBackends.writeEps && !commandBackends.writeEps(file.c_str()))
+        if (!writeEps(file.c_str()))
             return resultf("& Could not open or write %s", file.c_str());
         return nullptr;
     }

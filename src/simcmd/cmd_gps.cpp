@@ -6,9 +6,9 @@
 #include <string>
 
 #include "core/registry.h"
-#include "simcmd/command_backends.h"
 #include "simcmd/command_files.h"
 #include "simcmd/interpreter_internal.h"
+#include "simworld/gps_sim.h"
 
 namespace simcmd {
 namespace {
@@ -30,8 +30,7 @@ void resetGpsFiles() {
 KV42_ON_RESET(resetGpsFiles);
 
 void redirectStream(int pcPort) {
-    if (commandBackends.gpsRedirectStream)
-        commandBackends.gpsRedirectStream(pcPort, gpsInputFile, gpsOutputFile);
+    gpsSim_redirect(gpsInputFile, gpsOutputFile, pcPort);
 }
 
 // Replaces one of the two files. The stream is told about the change even
@@ -46,11 +45,8 @@ const char* replaceFile(FILE*& file, const std::string& name, const char* mode) 
 
 const char* simulatedFix(char kind, double x, double y, bool withTrack, double track, double speed) {
     if (kind != 'P' && kind != 'M') return kGpsHelp;
-    if (commandBackends.gpsSimulatedFix)
-        commandBackends.gpsSimulatedFix(kind == 'P', truncateToInt32(x * 100000),
-                                        truncateToInt32(y * 100000), withTrack,
-                                        withTrack ? truncateToInt32(track * 100) : 0,
-                                        withTrack ? truncateToInt32(speed * 2777) : 0);
+    gpsSim_fix(kind == 'P', truncateToInt32(x * 100000), truncateToInt32(y * 100000), withTrack,
+               withTrack ? truncateToInt32(track * 100) : 0, withTrack ? truncateToInt32(speed * 2777) : 0);
     return nullptr;
 }
 

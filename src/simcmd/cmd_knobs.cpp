@@ -6,19 +6,14 @@
 #include <string>
 
 #include "core/inputs.h"
-#include "simcmd/command_backends.h"
+#include "display/page_commands.h"
+#include "display/pages.h"
 #include "simcmd/interpreter.h"
 #include "simcmd/interpreter_internal.h"
 
 namespace {
 
-// The page names in page-table order.
-const char* const kPageNames[] = {
-#define KV42_PAGE(name) #name,
-#include "display/page_names.def"
-#undef KV42_PAGE
-};
-constexpr int kPages = int(sizeof kPageNames / sizeof kPageNames[0]);
+constexpr int kPages = kPageCount;
 
 void addToKnob(KnobInput& knob, int32_t steps) {
     DbLock lock;
@@ -42,8 +37,7 @@ bool noArgument(const simcmd::Command& cmd) { return !*cmd.args || *cmd.args == 
 
 const char* pageNameAt(int index) {
     if (index < 0 || index >= kPages) return nullptr;
-    if (commandBackends.pageName) return commandBackends.pageName(index);
-    return kPageNames[index];
+    return pageTableName(index);
 }
 
 namespace simcmd {
@@ -57,10 +51,7 @@ const char* valueKnobCommand(const Command& cmd) {
 
 const char* pageCommand(const Command& cmd) {
     if (cmd.hasNumber || noArgument(cmd)) {
-        if (commandBackends.pageAtSteps) {
-            int page = commandBackends.pageAtSteps(cmd.number);
-            if (const char* name = pageNameAt(page)) setEchoCopy(("P " + std::string(name)).c_str());
-        }
+        if (const char* name = pageNameAt(pageAtSteps(cmd.number))) setEchoCopy(("P " + std::string(name)).c_str());
         addToKnob(knobInput.page, cmd.number);
         return nullptr;
     }
@@ -73,13 +64,12 @@ const char* pageCommand(const Command& cmd) {
         if (name && beginsWithFolded(name, word)) wanted = i;
     }
     if (wanted < 0) return "? Can't find page name.";
-    if (!commandBackends.pageAtSteps) return "? Page is presently hidden.";
     // The nearest way to the page in the sequence now in force, forward first.
     for (int k = 0; k < kPages; ++k) {
         int steps;
-        if (commandBackends.pageAtSteps(k) == wanted)
+        if (pageAtSteps(k) == wanted)
             steps = k;
-        else if (commandBackends.pageAtSteps(-k) == wanted)
+        else if (pageAtSteps(-k) == wanted)
             steps = -k;
         else
             continue;
@@ -92,7 +82,7 @@ const char* pageCommand(const Command& cmd) {
 const char* cursorCommand(const Command& cmd) {
     if (cmd.hasNumber || noArgument(cmd)) {
         const NAV_Variable* var = nullptr;
-        if (commandBackends.fieldAtSteps && commandBackends.fieldAtSteps(cmd.number, &var) && var) {
+        if (fieldAtSteps(cmd.number, &var) && var) {
             if (const char* name = simcmd::listedVariableName(var)) setEchoCopy(("C " + std::string(name)).c_str());
         }
         addToKnob(knobInput.cursor, cmd.number);
@@ -109,7 +99,7 @@ const char* cursorCommand(const Command& cmd) {
         setEchoCopy("");
         return resultf("? Ambiguous or nonexistant variable %s", word.c_str());
     }
-    int steps = commandBackends.stepsToVariable ? commandBackends.stepsToVariable(var) : -1;
+    int steps = stepsToVariable(var);
     if (steps < 0) {
         setEchoCopy("");
         return resultf("? Variable %s is not on screen", simcmd::listedVariableName(var));
@@ -123,7 +113,7 @@ const char* cursorCommand(const Command& cmd) {
 const char* cursorCommandForCell(int column, int row) {
     static char text[64];
     CellTarget target{};
-    if (!commandBackends.cursorStopAtCell || !commandBackends.cursorStopAtCell(column, row, &target))
+    if (!cursorStopAtCell(column, row, &target))
         return nullptr;
     if (target.variable) {
         const char* name = simcmd::listedVariableName(target.variable);

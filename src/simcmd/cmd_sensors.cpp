@@ -1,11 +1,15 @@
 // Sensor commands: "I" sets an analog input in physical units, "IX" as a raw
 // hex value, "F" forces the airspeed to the speed to fly or the vario to the
-// polar sink. The unit conversions belong to the air-data module.
+// polar sink. The sensors' conversions belong to the simulated world.
 #include <cctype>
 
 #include "core/debuglog.h"
 #include "core/inputs.h"
-#include "simcmd/command_backends.h"
+#include "flight/air_sensors.h"
+#include "flight/airdata.h"
+#include "flight/polar.h"
+#include "simcmd/interpreter.h"
+#include "simworld/sensor_sim.h"
 #include "simcmd/interpreter.h"
 #include "simcmd/interpreter_internal.h"
 
@@ -49,22 +53,16 @@ const char* hexInput(char transducer, Scanner& scan) {
 }
 
 void forceAirspeed() {
-    const CommandBackends& b = commandBackends;
-    if (!b.indicatedFromCalibratedAirspeed || !b.pitotFromIndicatedAirspeed) return;
     int32_t calibrated = mc_glide_cal_airspeed.value;
     if (calibrated == BIG_AMNT) return;
-    uint16_t raw = b.pitotFromIndicatedAirspeed(b.indicatedFromCalibratedAirspeed(calibrated));
+    uint16_t raw = pitotFromIndicated(indicatedFromCalibrated(calibrated));
     writeSensor(sensorInput.pitot, raw);
     long kmh = calibrated / kSpeedUnitsPerKmh;
     XXXprintf("; Indicated Airspeed forced to %ld kmh\n", kmh);
-    if (b.indicatedAirspeedFromPitot && b.calibratedFromIndicatedAirspeed) {
-        long back = b.calibratedFromIndicatedAirspeed(b.indicatedAirspeedFromPitot(raw)) /
-                    kSpeedUnitsPerKmh;
-        if (back != kmh)
-            XXXprintf("& Airspeed mismatch: calibrated %ld should match indicated %ld\n", back, kmh);
-    }
+    long back = calibratedFromIndicated(indicatedFromPitot(raw)) / kSpeedUnitsPerKmh;
+    if (back != kmh) XXXprintf("& Airspeed mismatch: calibrated %ld should match indicated %ld\n", back, kmh);
     if (debugOutputLevel != 0) {
-        double tasFactor = b.tasFactor ? b.tasFactor() : 1.0;
+        double tasFactor = airData.tasFactor;
         XXXprintf("; Setting MC STF airspeed=%ld kmh, sensor=%d decimal = x%X\n", kmh, int(raw),
                   unsigned(raw));
         XXXprintf(";   TAS=%ld kmh, CAS=%ld kmh\n",
@@ -73,11 +71,9 @@ void forceAirspeed() {
 }
 
 void forceVario() {
-    const CommandBackends& b = commandBackends;
-    if (!b.trueAirspeedMps || !b.polarSinkMps || !b.sensorFromTrueVario) return;
-    double tas = b.trueAirspeedMps();
-    double sink = b.polarSinkMps(tas);
-    uint16_t raw = b.sensorFromTrueVario(-sink);
+    double tas = airData.trueAirspeedMps;
+    double sink = polarSinkAt(tas);
+    uint16_t raw = sensor_from_true_vario(-sink);
     writeVario(raw);
     XXXprintf("; Vario forced to %.2f mps true\n", -sink);
     if (debugOutputLevel != 0) {
@@ -104,21 +100,11 @@ const char* analogInputCommand(const Command& cmd) {
     if (parts == 2 && scan.real(x)) ++parts;
     if (parts < 3) return kAnalogInputHelp;
 
-    const CommandBackends& b = commandBackends;
     switch (transducer) {
-    case 'A':
-        if (b.sensorFromHeight)
-            writeSensor(sensorInput.staticPressure, b.sensorFromHeight(truncateToInt32(x * 100)));
-        break;
+    case 'A': writeSensor(sensorInput.staticPressure, sensorFromHeight(truncateToInt32(x * 100))); break;
     case 'B': writeVariable(voltage, truncateToInt32(x * 1000)); break;
-    case 'G':
-        if (b.gSensorFromIndicatedG) writeSensor(sensorInput.gMeter, b.gSensorFromIndicatedG(x));
-        break;
-    case 'P':
-        if (b.pitotFromIndicatedAirspeed)
-            writeSensor(sensorInput.pitot,
-                        b.pitotFromIndicatedAirspeed(truncateToInt32(x * kSpeedUnitsPerKmh)));
-        break;
+    case 'G': writeSensor(sensorInput.gMeter, indicatedGtoSensor(x)); break;
+    case 'P': writeSensor(sensorInput.pitot, pitotFromIndicated(truncateToInt32(x * kSpeedUnitsPerKmh))); break;
     case 'T': {
         int32_t centiDegrees = truncateToInt32(x * 100);
         writeVariable(OAT, centiDegrees);
@@ -126,9 +112,7 @@ const char* analogInputCommand(const Command& cmd) {
         writeVariable(sensor_temperature, centiDegrees);
         break;
     }
-    case 'V':
-        if (b.sensorFromTrueVario) writeVario(b.sensorFromTrueVario(x));
-        break;
+    case 'V': writeVario(sensor_from_true_vario(x)); break;
     default: return kAnalogInputHelp;  // also "?" and "H"
     }
     return nullptr;

@@ -7,7 +7,8 @@
 #include "core/debuglog.h"
 #include "core/registry.h"
 #include "core/scheduler.h"
-#include "simcmd/command_backends.h"
+#include "display/message_dump.h"
+#include "navdata/ndbload.h"
 #include "simcmd/command_files.h"
 #include "simcmd/interpreter.h"
 #include "simcmd/interpreter_internal.h"
@@ -55,16 +56,14 @@ const char* loadDatabaseCommand(const Command& cmd) {
     while (!name.empty() && std::isspace((unsigned char)name.back())) name.pop_back();
     if (name.empty()) return "Missing filename.NDB";
     if (name.size() > kMaxFileName) return "File name too long";
-    if (commandBackends.loadNavigationDatabase) {
-        if (const char* error = commandBackends.loadNavigationDatabase(name.c_str())) return error;
-    }
+    if (const char* error = LoadNDBfile(name.c_str())) return error;
     lastNdbFile = name;
     return nullptr;
 }
 
 const char* messageDumpCommand(const Command&) {
     // The count line comes first; the first text shows after the next cycle.
-    const int count = commandBackends.startMessageDump ? commandBackends.startMessageDump() : 0;
+    const int count = startMessageDump();
     XXXprintf("; There are %d MLT text fragments (x%d languages) to dump...\n", count, kLanguageCount);
     return nullptr;
 }
@@ -75,7 +74,7 @@ const char* bootCommand(const Command& cmd) {
     if (!scan.character(letter) || !scan.character(kind)) return kBootHelp;
     switch (std::toupper((unsigned char)kind)) {
     case 'D':
-        if (commandBackends.reloadPointDatabase) commandBackends.reloadPointDatabase();
+        ReloadPointDatabase();
         return nullptr;
     case 'W':
         startupSequence();  // a warm boot: start-up is complete by now
@@ -85,11 +84,8 @@ const char* bootCommand(const Command& cmd) {
     }
 }
 
-const char* settingsCommand(const Command& cmd) {
-    void (*action)() =
-        cmd.letter == 'S' ? commandBackends.saveUserSettings : commandBackends.restoreUserSettings;
-    if (action) action();
-    return nullptr;
+const char* settingsCommand(const Command&) {
+    return nullptr;  // the persistent user settings are not built yet
 }
 
 }  // namespace simcmd

@@ -7,8 +7,8 @@
 #include "core/inputs.h"
 #include "core/rtclock.h"
 #include "core/scheduler.h"
-#include "simcmd/command_backends.h"
 #include "simcmd/interpreter_internal.h"
+#include "simworld/sensor_sim.h"
 
 namespace simcmd {
 namespace {
@@ -18,12 +18,9 @@ constexpr int64_t kMaxPendingTicks = 32768;
 // The static pressure follows the current climb over the step, so the
 // altitude does not jump back when the next cycle reads the sensor.
 void moveStaticPressure(int64_t ticks) {
-    if (!commandBackends.sensorFromHeight) return;
     if (altitude.value == BIG_AMNT || true_climb.value == BIG_AMNT) return;
     double climbCm = true_climb.value / 10000.0 * double(ticks) / TICKS_PER_SECOND * 100.0;
-    uint16_t raw = commandBackends.sensorAfterClimb
-                       ? commandBackends.sensorAfterClimb(truncateToInt32(climbCm))
-                       : commandBackends.sensorFromHeight(saturatingAdd(altitude.value, truncateToInt32(climbCm)));
+    uint16_t raw = sensorAfterClimb(truncateToInt32(climbCm));
     DbLock lock;
     sensorInput.staticPressure.raw = raw;
     sensorInput.staticPressure.changed = INPUT_NEW;

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/debuglog.h"
-#include "simcmd/command_backends.h"
+#include "display/page_commands.h"
 #include "simcmd/interpreter_internal.h"
 
 namespace simcmd {
@@ -35,7 +35,7 @@ void stripTrailingBlanks(std::string& name) {
 // ": N" alone addresses the variable of the field under the cursor.
 const char* currentFieldVariableName(std::string& name) {
     const NAV_Variable* var = nullptr;
-    int kind = commandBackends.currentField ? commandBackends.currentField(&var) : 0;
+    int kind = currentFieldKind(&var);
     if (kind == 0) return "& No current field to change";
     if (kind == 1 || !var) return "& No variable for current field";
     const char* listed = listedVariableName(var);

@@ -14,7 +14,6 @@
 
 int8_t debugOutputLevel = 0;
 bool displayUpdatesOn = true;
-DumpRequests dumpRequests = {};
 
 namespace simcmd {
 namespace {
@@ -28,7 +27,6 @@ char resultBuffer[1024];
 void resetInterpreter() {
     debugOutputLevel = 0;
     displayUpdatesOn = true;
-    dumpRequests = {};
     lineCopy[0] = echoCopy[0] = resultBuffer[0] = '\0';
 }
 KV42_ON_RESET(resetInterpreter);

@@ -22,17 +22,8 @@ const char* cursorCommandForCell(int column, int row);
 extern int8_t debugOutputLevel;
 // "D F" clears it, "D N" sets it: the display window is redrawn after commands.
 extern bool displayUpdatesOn;
-// Dumps asked for by "D S", "D M" and "D G", honoured (and cleared) after the
-// next navigation cycle by the DeferredDumps step.
-struct DumpRequests {
-    bool screen;
-    bool meters;
-    bool graph;
-};
-extern DumpRequests dumpRequests;
 // The last navigation database file loaded by "L" (empty before).
 const char* lastNdbFileName();
 
-// The name of page-table entry index (0..41), nullptr outside; the page
-// module may supply the names through commandBackends.pageName.
+// The name of page-table entry index (0..41), nullptr outside.
 const char* pageNameAt(int index);

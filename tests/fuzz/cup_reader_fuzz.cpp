@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "fuzz_host.h"
-#include "navdata/compiler/cup_reader.h"
-#include "navdata/compiler/short_names.h"
+#include "sitecompiler/cup_reader.h"
+#include "sitecompiler/short_names.h"
 #include "navdata/pointnames.h"
 #include "navdata/pointrecord.h"
 

@@ -10,7 +10,7 @@
 
 #include "core/registry.h"
 #include "fuzz_host.h"
-#include "navdata/compiler/site_compiler.h"
+#include "sitecompiler/site_compiler.h"
 #include "navdata/ndbparser.h"
 
 namespace {

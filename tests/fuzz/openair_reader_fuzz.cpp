@@ -8,8 +8,8 @@
 
 #include "fuzz_host.h"
 #include "navdata/airspace_block.h"
-#include "navdata/compiler/airspace_encoder.h"
-#include "navdata/compiler/openair_reader.h"
+#include "sitecompiler/airspace_encoder.h"
+#include "sitecompiler/openair_reader.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "shell/main_frame.h"
 #include "shell/remote_control.h"
 #include "core/navstruc.h"
-#include "simcmd/command_backends.h"
+#include "display/page_commands.h"
 #include "simcmd/interpreter.h"
 
 namespace {
@@ -161,7 +161,7 @@ TEST_F(ToolWindows, TurningValueOnAnOutputOnlyFieldShowsTheNotice) {
     for (int row = 1; row <= 8 && command.empty(); ++row)
         for (int column = 1; column <= 16 && command.empty(); ++column) {
             CellTarget target{};
-            if (!commandBackends.cursorStopAtCell || !commandBackends.cursorStopAtCell(column, row, &target)) continue;
+            if (!cursorStopAtCell(column, row, &target)) continue;
             if (target.variable && !(target.variable->flags & VF_ADJ)) {
                 clickAt(mainFrame->displayWindow(), cellCentre(column, row));
                 command = logLines().back();

@@ -8,6 +8,7 @@
 #include "flight/airdata.h"
 #include "flight/atmosphere.h"
 #include "flight/polar.h"
+#include "simworld/sensor_sim.h"
 #include "flight_fixture.h"
 
 namespace {

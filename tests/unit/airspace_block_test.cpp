@@ -2,7 +2,7 @@
 #include <string>
 
 #include "navdata/airspace_block.h"
-#include "navdata/compiler/airspace_encoder.h"
+#include "sitecompiler/airspace_encoder.h"
 #include "navdata/pointrecord.h"
 #include "test_host.h"
 

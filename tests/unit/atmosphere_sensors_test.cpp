@@ -7,6 +7,7 @@
 #include "flight/air_sensors.h"
 #include "flight/airdata.h"
 #include "flight/atmosphere.h"
+#include "simworld/sensor_sim.h"
 #include "test_host.h"
 
 class AtmosphereTest : public InstrumentTest {};

@@ -6,9 +6,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "navdata/compiler/cup_task.h"
-#include "navdata/compiler/igc_task.h"
-#include "navdata/compiler/task_script.h"
+#include "sitecompiler/cup_task.h"
+#include "sitecompiler/igc_task.h"
+#include "sitecompiler/task_script.h"
 
 using namespace ndbc;
 

@@ -12,6 +12,7 @@
 #include "core/scheduler.h"
 #include "flight/air_sensors.h"
 #include "flight/gmeter.h"
+#include "simworld/sensor_sim.h"
 #include "test_host.h"
 
 class FlightTest : public InstrumentTest {

@@ -2,8 +2,8 @@
 #include <cstring>
 
 #include "core/navstruc.h"
-#include "flight/mathpak.h"
-#include "flight/rational.h"
+#include "core/mathpak.h"
+#include "core/rational.h"
 #include "test_host.h"
 
 class GeometryTest : public InstrumentTest {};

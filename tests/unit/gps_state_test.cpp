@@ -9,7 +9,7 @@
 #include "core/service_codes.h"
 #include "links/gps_fix.h"
 #include "links/gps_position.h"
-#include "links/gps_sim.h"
+#include "simworld/gps_sim.h"
 #include "links/gps_state.h"
 #include "nmea_test_support.h"
 #include "site_builder.h"

@@ -5,12 +5,12 @@
 #include <chrono>
 #include <cmath>
 
-#include "navdata/compiler/airspace_encoder.h"
-#include "navdata/compiler/cup_reader.h"
-#include "navdata/compiler/openair_reader.h"
-#include "navdata/compiler/short_names.h"
-#include "navdata/compiler/site_compiler.h"
-#include "navdata/compiler/text_encoding.h"
+#include "sitecompiler/airspace_encoder.h"
+#include "sitecompiler/cup_reader.h"
+#include "sitecompiler/openair_reader.h"
+#include "sitecompiler/short_names.h"
+#include "sitecompiler/site_compiler.h"
+#include "sitecompiler/text_encoding.h"
 #include "test_host.h"
 
 namespace {

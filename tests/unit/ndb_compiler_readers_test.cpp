@@ -2,10 +2,10 @@
 #include <cstring>
 
 #include "navdata/airspace_block.h"
-#include "navdata/compiler/cup_reader.h"
-#include "navdata/compiler/openair_reader.h"
-#include "navdata/compiler/site_compiler.h"
-#include "navdata/compiler/text_encoding.h"
+#include "sitecompiler/cup_reader.h"
+#include "sitecompiler/openair_reader.h"
+#include "sitecompiler/site_compiler.h"
+#include "sitecompiler/text_encoding.h"
 #include "test_host.h"
 
 namespace {

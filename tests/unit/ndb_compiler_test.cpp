@@ -4,10 +4,10 @@
 #include <cstring>
 
 #include "core/navstruc.h"
-#include "flight/mathpak.h"
+#include "core/mathpak.h"
 #include "navdata/airspace_block.h"
-#include "navdata/compiler/airspace_encoder.h"
-#include "navdata/compiler/site_compiler.h"
+#include "sitecompiler/airspace_encoder.h"
+#include "sitecompiler/site_compiler.h"
 #include "navdata/ndbload.h"
 #include "navdata/pointdb.h"
 #include "ndb_test_files.h"

@@ -7,10 +7,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "flight/mathpak.h"
+#include "core/mathpak.h"
 #include "navdata/airspace_block.h"
-#include "navdata/compiler/airspace_encoder.h"
-#include "navdata/compiler/site_compiler.h"
+#include "sitecompiler/airspace_encoder.h"
+#include "sitecompiler/site_compiler.h"
 #include "navdata/ndbload.h"
 #include "navdata/pointdb.h"
 #include "ndb_test_files.h"

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "navdata/compiler/site_compiler.h"
+#include "sitecompiler/site_compiler.h"
 #include "navdata/ndbparser.h"
 #include "ndb_test_files.h"
 #include "test_host.h"

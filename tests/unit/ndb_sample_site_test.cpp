@@ -3,7 +3,7 @@
 #include <sstream>
 
 #include "navdata/airspace_block.h"
-#include "navdata/compiler/site_compiler.h"
+#include "sitecompiler/site_compiler.h"
 #include "navdata/ndbload.h"
 #include "navdata/pointdb.h"
 #include "site_builder.h"

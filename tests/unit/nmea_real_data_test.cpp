@@ -8,7 +8,7 @@
 #include "core/navstruc.h"
 #include "core/scheduler.h"
 #include "links/gps_fix.h"
-#include "links/gps_sim.h"
+#include "simworld/gps_sim.h"
 #include "links/gps_state.h"
 #include "nmea_expectations.h"
 #include "nmea_test_support.h"

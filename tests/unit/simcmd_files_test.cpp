@@ -108,7 +108,7 @@ TEST_F(CommandFileTest, LogFileRecordsCommandsAndOutputAsAReplayableScript) {
               "\n"
               "= audio_mode\n"
               "; audio_mode = 9\n"
-              "P 2\n"
+              "P custom_page\n"  // a page move is logged by the name of the page it reaches
               "& Command Error: \"C zzz\"\n"
               "& Error Text: ? Ambiguous or nonexistant variable zzz\n"
               "xyz\n"

@@ -1,97 +1,53 @@
 // Sensor, GPS, display, database and system commands: what reaches the input
-// records and the backends, and the texts of their refusals.
+// records, the simulated world and the modules, and the texts of their refusals.
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "core/inputs.h"
+#include "core/mathpak.h"
 #include "core/navstruc.h"
+#include "core/questions.h"
+#include "display/help_texts.h"
+#include "display/dumps.h"
+#include "flight/air_sensors.h"
+#include "flight/airdata.h"
+#include "flight/polar.h"
+#include "links/gps_fix.h"
+#include "links/gps_state.h"
+#include "links/serial_stream.h"
 #include "simcmd_test_support.h"
+#include "simworld/sensor_sim.h"
 
 namespace {
-
-// Records what the backends were asked.
-struct Calls {
-    std::vector<std::string> log;
-    void add(const std::string& s) { log.push_back(s); }
-};
-Calls calls;
-
-uint16_t fromHeight(int32_t cm) {
-    calls.add("height " + std::to_string(cm));
-    return 0x0ABC;
-}
-uint16_t fromVario(double mps) {
-    char text[40];
-    std::snprintf(text, sizeof text, "vario %.2f", mps);
-    calls.add(text);
-    return 0x0811;
-}
-uint16_t fromG(double g) {
-    calls.add("g " + std::to_string(int(g * 10)));
-    return 0x0222;
-}
-uint16_t fromIndicated(int32_t ias) {
-    calls.add("ias " + std::to_string(ias));
-    return 0x0333;
-}
-int32_t indicatedFromCalibrated(int32_t cas) { return cas + 2777; }
-int32_t indicatedFromPitot(uint16_t) { return 100 * 2777; }
-int32_t calibratedFromIndicated(int32_t ias) { return ias; }
-double tasMps() { return 30.0; }
-double sinkMps(double) { return 0.75; }
-void fix(bool valid, int32_t x, int32_t y, bool withTrack, int32_t track, int32_t speed) {
-    char text[120];
-    std::snprintf(text, sizeof text, "fix %d %d %d %d %d %d", valid, x, y, withTrack, track, speed);
-    calls.add(text);
-}
-void redirect(int port, FILE* in, FILE* out) {
-    calls.add("redirect " + std::to_string(port) + (in ? " in" : " -") + (out ? " out" : " -"));
-}
-const char* loader(const char* name) {
-    calls.add(std::string("load ") + name);
-    return std::string(name) == "bad.ndb" ? "& Could not read bad.ndb" : nullptr;
-}
-bool eps(const char* name) { return std::string(name) != "fail.eps"; }
 
 class InputCommandTest : public SimcmdTest {
 protected:
     void SetUp() override {
         SimcmdTest::SetUp();
-        calls.log.clear();
         sensorInput = {};
-        CommandBackends& b = commandBackends;
-        b.sensorFromHeight = fromHeight;
-        b.sensorFromTrueVario = fromVario;
-        b.gSensorFromIndicatedG = fromG;
-        b.pitotFromIndicatedAirspeed = fromIndicated;
-        b.indicatedFromCalibratedAirspeed = indicatedFromCalibrated;
-        b.indicatedAirspeedFromPitot = indicatedFromPitot;
-        b.calibratedFromIndicatedAirspeed = calibratedFromIndicated;
-        b.tasFactor = [] { return 1.25; };
-        b.trueAirspeedMps = tasMps;
-        b.polarSinkMps = sinkMps;
-        b.gpsSimulatedFix = fix;
-        b.gpsRedirectStream = redirect;
-        b.loadNavigationDatabase = loader;
-        b.writeEps = eps;
+    }
+    // The stream on the GPS's port, as the GPS would open it.
+    static const SerialStream& openGpsPort() {
+        uint8_t handle = nss_initSerialStream(kGpsEmbeddedPort, 4800, 8, 1, nss_NO_PARITY, nullptr, 0, 0);
+        return *nss_stream(handle);
     }
 };
 
 TEST_F(InputCommandTest, AnalogInputsGoThroughTheConversions) {
     EXPECT_EQ(run("I A 500.5"), "<ok>");
-    EXPECT_EQ(sensorInput.staticPressure.raw, 0x0ABC);
+    EXPECT_EQ(sensorInput.staticPressure.raw, sensorFromHeight(50050));
     EXPECT_EQ(sensorInput.staticPressure.changed, INPUT_NEW);
     run("i p 100");
-    EXPECT_EQ(sensorInput.pitot.raw, 0x0333);
+    EXPECT_EQ(sensorInput.pitot.raw, pitotFromIndicated(100 * 2777));
     run("I V -2.1");
-    EXPECT_EQ(sensorInput.vario.raw[0], 0x0811);
-    EXPECT_EQ(sensorInput.vario.raw[1], 0x0811);
+    EXPECT_EQ(sensorInput.vario.raw[0], sensor_from_true_vario(-2.1));
+    EXPECT_EQ(sensorInput.vario.raw[1], sensorInput.vario.raw[0]);
     EXPECT_EQ(sensorInput.vario.changed, INPUT_NEW);
     run("I G 1.5");
-    EXPECT_EQ(sensorInput.gMeter.raw, 0x0222);
-    EXPECT_EQ(calls.log, (std::vector<std::string>{"height 50050", "ias 277700", "vario -2.10",
-                                                   "g 15"}));
+    EXPECT_EQ(sensorInput.gMeter.raw, indicatedGtoSensor(1.5));
+    EXPECT_NE(sensorInput.gMeter.raw, indicatedGtoSensor(1.0));
 }
 
 TEST_F(InputCommandTest, BatteryAndTemperatureSetVariables) {
@@ -134,63 +90,84 @@ TEST_F(InputCommandTest, HexInputsAreRawValues) {
 TEST_F(InputCommandTest, ForcingWritesTheSensorsAndSaysSo) {
     mc_glide_cal_airspeed.value = 120 * 2777;
     EXPECT_EQ(run("F F"), "<ok>");
-    EXPECT_EQ(sensorInput.pitot.raw, 0x0333);
-    EXPECT_EQ(calls.log.back(), "ias " + std::to_string(121 * 2777));
+    EXPECT_EQ(sensorInput.pitot.raw, pitotFromIndicated(indicatedFromCalibrated(120 * 2777)));
     EXPECT_TRUE(testHost.hasLine("; Indicated Airspeed forced to 120 kmh"));
-    // The fake reads the pitot back as 100 km/h: the mismatch is reported.
-    EXPECT_TRUE(testHost.hasLine("& Airspeed mismatch: calibrated 100 should match indicated 120"));
+    EXPECT_FALSE(testHost.hasLine("& Airspeed mismatch: calibrated 0 should match indicated 120"));
+    // 3 km/h is less than half a pitot count of dynamic pressure: the sensor
+    // reads back 0 and the command says so.
+    mc_glide_cal_airspeed.value = 3 * 2777;
+    EXPECT_EQ(run("F F"), "<ok>");
+    EXPECT_EQ(sensorInput.pitot.raw, kPitotZero);
+    EXPECT_TRUE(testHost.hasLine("& Airspeed mismatch: calibrated 0 should match indicated 3"));
 
+    airData.trueAirspeedMps = 30.0;
+    const double sink = polarSinkAt(30.0);
+    char forced[64];
+    std::snprintf(forced, sizeof forced, "; Vario forced to %.2f mps true", -sink);
     EXPECT_EQ(run("f v"), "<ok>");
-    EXPECT_EQ(sensorInput.vario.raw[0], 0x0811);
-    EXPECT_EQ(calls.log.back(), "vario -0.75");
-    EXPECT_TRUE(testHost.hasLine("; Vario forced to -0.75 mps true"));
+    EXPECT_EQ(sensorInput.vario.raw[0], sensor_from_true_vario(-sink));
+    EXPECT_TRUE(testHost.hasLine(forced));
     EXPECT_FALSE(testHost.hasLine("; Setting trueSink from TAS: 30.000000"));
 
+    mc_glide_cal_airspeed.value = 120 * 2777;
     run("D D 1");
     run("F V");
     run("F F");
-    EXPECT_TRUE(testHost.hasLine("; true sink: 0.750000 meters/sec"));
     EXPECT_TRUE(testHost.hasLine("; Setting trueSink from TAS: 30.000000"));
-    EXPECT_TRUE(testHost.hasLine("; MC sink sensor 2065 hex 811 true rate -0.750000"));
-    EXPECT_TRUE(testHost.hasLine("; Setting MC STF airspeed=120 kmh, sensor=819 decimal = x333"));
-    EXPECT_TRUE(testHost.hasLine(";   TAS=150 kmh, CAS=120 kmh"));
+    const unsigned raw = sensorInput.pitot.raw;
+    char setting[96];
+    std::snprintf(setting, sizeof setting, "; Setting MC STF airspeed=120 kmh, sensor=%u decimal = x%X", raw, raw);
+    EXPECT_TRUE(testHost.hasLine(setting));
+    char tas[64];
+    std::snprintf(tas, sizeof tas, ";   TAS=%ld kmh, CAS=120 kmh",
+                  long(int32_t(120 * 2777 * airData.tasFactor) / 2777));
+    EXPECT_TRUE(testHost.hasLine(tas));
 }
 
-TEST_F(InputCommandTest, WithoutBackendsSensorCommandsSucceedWithoutEffect) {
-    commandBackends = CommandBackends{};
-    for (const char* line : {"I A 500", "I P 100", "I V 1", "I G 1", "F F", "F V", "T 5",
-                             "G P 1 2", "G X", "L x.ndb", "D P x.eps", "Q D", "R", "S", "M"})
-        EXPECT_EQ(run(line), "<ok>") << line;
-    EXPECT_EQ(sensorInput.staticPressure.changed, 0);
-    EXPECT_EQ(sensorInput.pitot.changed, 0);
-    EXPECT_EQ(sensorInput.vario.changed, 0);
+TEST_F(InputCommandTest, SettingsCommandsHaveNoEffectYet) {
+    for (const char* line : {"R", "S"}) EXPECT_EQ(run(line), "<ok>") << line;
 }
 
 TEST_F(InputCommandTest, GpsFixesInCentimetresAndTrackOnlyWithSpeed) {
     run("G P 10.0 12.5");
-    run("g m -1 2 90");
+    const LatLon at = flatToLatLon(FlatXY{1000000, 1250000});
+    EXPECT_TRUE(gpsFix.positionValid);
+    EXPECT_EQ(gpsFix.latitude, at.lat);
+    EXPECT_EQ(gpsFix.longitude, at.lon);
+    EXPECT_FALSE(gpsFix.speedTrackValid);
+    run("g m -1 2 90");  // a track without a speed does not count
+    EXPECT_FALSE(gpsFix.positionValid);
+    EXPECT_FALSE(gpsFix.speedTrackValid);
     run("G P 1 2 90 100");
-    EXPECT_EQ(calls.log, (std::vector<std::string>{"fix 1 1000000 1250000 0 0 0",
-                                                   "fix 0 -100000 200000 0 0 0",
-                                                   "fix 1 100000 200000 1 9000 277700"}));
+    EXPECT_TRUE(gpsFix.speedTrackValid);
+    EXPECT_EQ(gpsFix.track, 9000);
+    EXPECT_EQ(gpsFix.groundSpeed, 277700);
 }
 
 TEST_F(InputCommandTest, GpsFilesAreOpenedClosedAndHandedToTheStream) {
+    const SerialStream& gps = openGpsPort();
     writeFile("fix.nmea", "$GPRMC\r\n");
     EXPECT_EQ(run("G F " + path("fix.nmea")), "<ok>");
+    EXPECT_TRUE(gps.inputFile);
+    EXPECT_FALSE(gps.outputFile);
     EXPECT_EQ(run("G L " + path("out.nmea")), "<ok>");
+    EXPECT_TRUE(gps.inputFile && gps.outputFile);
+    EXPECT_EQ(gps.pcPort, kNoPort);
     EXPECT_EQ(run("G 1"), "<ok>");
-    EXPECT_EQ(run("G 2"), "<ok>");
+    EXPECT_EQ(gps.pcPort, 0);
     EXPECT_EQ(run("G 0"), "<ok>");
+    EXPECT_EQ(gps.pcPort, kNoPort);
+    EXPECT_EQ(run("G 2"), "<ok>");
+    EXPECT_EQ(gps.pcPort, 1);
+    EXPECT_EQ(run("G 0"), "<ok>");
+    EXPECT_TRUE(gps.inputFile && gps.outputFile);
     // A failed open still tells the stream: it must not keep the closed file.
     EXPECT_EQ(run("G F " + path("missing.nmea")), "& Could not open " + path("missing.nmea"));
+    EXPECT_FALSE(gps.inputFile);
+    EXPECT_TRUE(gps.outputFile);
     EXPECT_EQ(run("G F " + dir.string()), "& Could not open " + dir.string());
     EXPECT_EQ(run("G X"), "<ok>");
-    EXPECT_EQ(calls.log,
-              (std::vector<std::string>{"redirect 255 in -", "redirect 255 in out",
-                                        "redirect 0 in out", "redirect 1 in out",
-                                        "redirect 255 in out", "redirect 255 - out",
-                                        "redirect 255 - out", "redirect 255 - -"}));
+    EXPECT_FALSE(gps.inputFile || gps.outputFile);
     EXPECT_TRUE(std::filesystem::exists(path("out.nmea")));
 }
 
@@ -208,30 +185,36 @@ TEST_F(InputCommandTest, DisplayControl) {
     EXPECT_TRUE(dumpRequests.screen);
     EXPECT_FALSE(dumpRequests.meters);
     EXPECT_TRUE(dumpRequests.graph);
-    EXPECT_EQ(run("D P ok.eps"), "<ok>");
-    EXPECT_EQ(run("D P fail.eps"), "& Could not open or write fail.eps");
+    EXPECT_EQ(run("D P " + path("ok.eps")), "<ok>");
+    EXPECT_TRUE(std::filesystem::exists(path("ok.eps")));
+    const std::string unwritable = path("no_such_dir/fail.eps");
+    EXPECT_EQ(run("D P " + unwritable), "& Could not open or write " + unwritable);
     for (const char* line : {"D 0", "D 1", "D 2", "D Ofile"}) EXPECT_EQ(run(line), "<ok>") << line;
 }
 
 TEST_F(InputCommandTest, LoadTakesTheRestOfTheLineUpToAComment) {
-    EXPECT_EQ(run("L  my site.ndb   ! the club's file"), "<ok>");
-    EXPECT_EQ(calls.log.back(), "load my site.ndb");
-    EXPECT_STREQ(lastNdbFileName(), "my site.ndb");
-    EXPECT_EQ(run("L bad.ndb"), "& Could not read bad.ndb");
-    EXPECT_STREQ(lastNdbFileName(), "my site.ndb");  // only a success is remembered
-    // A command uses 200 characters, so the longest name is 198 characters.
-    EXPECT_EQ(run("L " + std::string(250, 'n')), "<ok>");
-    EXPECT_EQ(calls.log.back(), "load " + std::string(198, 'n'));
+    std::filesystem::copy_file(std::string(KV42_SOURCE_DIR) + "/data/EIFEL.NDB", path("my site.ndb"));
+    EXPECT_EQ(run("L  " + path("my site.ndb") + "   ! the club's file"), "<ok>");
+    EXPECT_EQ(lastNdbFileName(), path("my site.ndb"));
+    EXPECT_NE(run("L " + path("missing.ndb")), "<ok>");
+    EXPECT_EQ(lastNdbFileName(), path("my site.ndb"));  // only a success is remembered
+    // A command uses 200 characters, so the longest name is 198 characters:
+    // what follows is cut off.
+    const std::string file = "my site.ndb";
+    std::string longName = dir.string() + "/";
+    while (longName.size() + file.size() < 198) longName += longName.size() + file.size() + 2 <= 198 ? "./" : "/";
+    longName += file;
+    ASSERT_EQ(longName.size(), 198u);
+    ASSERT_EQ(run("L " + longName + "xyz"), "<ok>");
+    EXPECT_EQ(lastNdbFileName(), longName);
 }
 
-TEST_F(InputCommandTest, MessageDumpAnnouncesTheTexts) {
-    commandBackends.startMessageDump = [] {
-        calls.add("dump");
-        return 380;
-    };
+TEST_F(InputCommandTest, MessageDumpAnnouncesTheTextsAndPostsTheFirst) {
     run("M");
-    EXPECT_TRUE(testHost.hasLine("; There are 380 MLT text fragments (x2 languages) to dump..."));
-    EXPECT_EQ(calls.log, std::vector<std::string>{"dump"});
+    // One fragment per field help text.
+    EXPECT_TRUE(testHost.hasLine("; There are " + std::to_string(helpTextCount) +
+                                 " MLT text fragments (x2 languages) to dump..."));
+    EXPECT_EQ(currentQuestion(), allHelpTexts[0]);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
-// Fixture for the command-language tests: a fresh instrument, the command
-// backends put back after each test, and a scratch directory for files.
+// Fixture for the command-language tests: a fresh instrument and a scratch
+// directory for files.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -9,19 +9,15 @@
 
 #include <unistd.h>
 
-#include "simcmd/command_backends.h"
 #include "simcmd/interpreter.h"
 #include "test_host.h"
 
 class SimcmdTest : public InstrumentTest {
 protected:
-    CommandBackends savedBackends;
     std::filesystem::path dir;
 
     void SetUp() override {
         InstrumentTest::SetUp();
-        savedBackends = commandBackends;
-        commandBackends = CommandBackends{};
         std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
         for (char& c : name)
             if (c == '/') c = '_';
@@ -31,7 +27,6 @@ protected:
         std::filesystem::create_directories(dir);
     }
     void TearDown() override {
-        commandBackends = savedBackends;
         InstrumentTest::TearDown();  // closes command and log files
         std::filesystem::remove_all(dir);
     }

@@ -4,6 +4,7 @@
 #include "core/navstruc.h"
 #include "core/rtclock.h"
 #include "core/scheduler.h"
+#include "simworld/sensor_sim.h"
 #include "simcmd_test_support.h"
 
 namespace {
@@ -58,29 +59,20 @@ TEST_F(TimeCommandTest, AStepReachingMidnightMovesTheClockToTheNextDay) {
     EXPECT_EQ(r.seconds, 0);
 }
 
-int32_t heightAsked = 0;
-uint16_t fakeSensorFromHeight(int32_t cm) {
-    heightAsked = cm;
-    return 1234;
-}
-
 TEST_F(TimeCommandTest, StaticPressureFollowsTheClimbOverTheStep) {
-    commandBackends.sensorFromHeight = fakeSensorFromHeight;
     altitude.value = 100000;    // 1000 m
     true_climb.value = 25000;   // 2.5 m/s
     sensorInput.staticPressure = {};
     ASSERT_EQ(run("T 10"), "<ok>");
-    EXPECT_EQ(heightAsked, 100000 + 2500);
-    EXPECT_EQ(sensorInput.staticPressure.raw, 1234);
+    EXPECT_EQ(sensorInput.staticPressure.raw, sensorFromHeight(100000 + 2500));
     EXPECT_EQ(sensorInput.staticPressure.changed, INPUT_NEW);
 
-    true_climb.value = -7000;   // sinking 0.7 m/s for 60 s
+    true_climb.value = -7000;   // sinking 0.7 m/s for 60 s (nothing read the last height back)
     run("T");
-    EXPECT_EQ(heightAsked, 100000 - 4200);
+    EXPECT_EQ(sensorInput.staticPressure.raw, sensorFromHeight(100000 - 4200));
 }
 
 TEST_F(TimeCommandTest, ARefusedStepLeavesTheSensorAlone) {
-    commandBackends.sensorFromHeight = fakeSensorFromHeight;
     sensorInput.staticPressure = {};
     run("T 437");
     run("T -5");

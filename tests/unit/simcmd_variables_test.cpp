@@ -1,5 +1,6 @@
 // The variable commands "=", "+", "-" and ":".
 #include "core/navstruc.h"
+#include "display/pages.h"
 #include "simcmd_test_support.h"
 
 namespace {
@@ -103,25 +104,16 @@ TEST_F(VariableCommandTest, DeltaSaturatesInsteadOfOverflowing) {
 }
 
 // ": N" addresses the variable of the field under the cursor.
-const NAV_Variable* fieldVariable = nullptr;
-int fieldKind = 0;
-int fakeCurrentField(const NAV_Variable** v) {
-    *v = fieldVariable;
-    return fieldKind;
-}
-
 TEST_F(VariableCommandTest, SetWithoutNameUsesTheCurrentField) {
-    EXPECT_EQ(run(": 4"), "& No current field to change");  // no page module bound
-    commandBackends.currentField = fakeCurrentField;
-    fieldKind = 0;
+    selectPage(title_page);  // no fields
     EXPECT_EQ(run(": 4"), "& No current field to change");
-    fieldKind = 1;
+    selectPage(airspeed_cal_page);
+    setCurrentField(airspeed_cal_page, &pageFields(airspeed_cal_page)[0]);  // the heading
     EXPECT_EQ(run(": 4"), "& No variable for current field");
-    static NAV_Variable unlisted{};
-    fieldKind = 2;
-    fieldVariable = &unlisted;
-    EXPECT_EQ(run(": 4"), "& BUG variable not listed");
-    fieldVariable = &var;
+    selectPage(audio_mode_page);
+    for (int i = 0; i < pageFieldCount(audio_mode_page); ++i)
+        if (pageFields(audio_mode_page)[i].variable == &var) setCurrentField(audio_mode_page, &pageFields(audio_mode_page)[i]);
+    ASSERT_EQ(currentField(audio_mode_page)->variable, &var);
     var.value = 9;
     var.delta = 0;
     EXPECT_EQ(run(": +4"), "<ok>");

@@ -5,7 +5,7 @@
 #include "core/questions.h"
 #include "core/routine_ids.h"
 #include "core/rtclock.h"
-#include "links/gps_sim.h"
+#include "simworld/gps_sim.h"
 #include "links/gps_state.h"
 #include "links/reset_questions.h"
 #include "links/timekeeping.h"

@@ -1,6 +1,6 @@
 #include "declared_task.h"
 
-#include "navdata/compiler/declared_task_replay.h"
+#include "sitecompiler/declared_task_replay.h"
 #include "replay/igc_reader.h"
 
 namespace {

@@ -12,10 +12,10 @@
 #include <string>
 
 #include "core/file_replace.h"
-#include "navdata/compiler/cup_task.h"
-#include "navdata/compiler/site_compiler.h"
-#include "navdata/compiler/task_script.h"
-#include "navdata/compiler/text_encoding.h"
+#include "sitecompiler/cup_task.h"
+#include "sitecompiler/site_compiler.h"
+#include "sitecompiler/task_script.h"
+#include "sitecompiler/text_encoding.h"
 
 namespace {
 

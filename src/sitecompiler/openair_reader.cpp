@@ -1,4 +1,4 @@
-#include "navdata/compiler/openair_reader.h"
+#include "sitecompiler/openair_reader.h"
 
 #include <cctype>
 #include <cmath>
@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "navdata/airspace_block.h"
-#include "navdata/compiler/text_encoding.h"
+#include "sitecompiler/text_encoding.h"
 
 namespace ndbc {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "navdata/compiler/cup_reader.h"
+#include "sitecompiler/cup_reader.h"
 
 namespace ndbc {
 

@@ -1,11 +1,11 @@
-#include "flight/mathpak.h"
+#include "core/mathpak.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "core/debuglog.h"
 #include "core/navstruc.h"
-#include "flight/module_reset.h"
+#include "core/registry.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ constexpr double kPi = 3.14159265358979323846;
 LatLon g_reference{0, 0};
 
 void resetMathpak() { g_reference = LatLon{0, 0}; }
-KV42_RESET_AND_START(resetMathpak);
+KV42_ON_RESET(resetMathpak);
 
 // A double truncated toward zero, or BIG_AMNT when outside the 32-bit range.
 int32_t truncOrBig(double v) {

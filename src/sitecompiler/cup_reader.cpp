@@ -1,4 +1,4 @@
-#include "navdata/compiler/cup_reader.h"
+#include "sitecompiler/cup_reader.h"
 
 #include <algorithm>
 #include <cctype>
@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <map>
 
-#include "navdata/compiler/text_encoding.h"
+#include "sitecompiler/text_encoding.h"
 
 namespace ndbc {
 namespace {

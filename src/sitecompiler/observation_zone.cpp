@@ -1,4 +1,4 @@
-#include "navdata/compiler/observation_zone.h"
+#include "sitecompiler/observation_zone.h"
 
 #include <cstdlib>
 

@@ -1,4 +1,4 @@
-#include "navdata/compiler/text_encoding.h"
+#include "sitecompiler/text_encoding.h"
 
 namespace ndbc {
 namespace {

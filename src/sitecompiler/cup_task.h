@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "navdata/compiler/observation_zone.h"
+#include "sitecompiler/observation_zone.h"
 
 namespace ndbc {
 

@@ -1,6 +1,6 @@
-#include "navdata/compiler/cup_task.h"
+#include "sitecompiler/cup_task.h"
 
-#include "navdata/compiler/cup_reader.h"
+#include "sitecompiler/cup_reader.h"
 
 namespace ndbc {
 namespace {

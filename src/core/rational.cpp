@@ -1,4 +1,4 @@
-#include "flight/rational.h"
+#include "core/rational.h"
 
 #include <cmath>
 

@@ -1,12 +1,12 @@
-#include "navdata/compiler/airspace_encoder.h"
+#include "sitecompiler/airspace_encoder.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
 #include "core/navstruc.h"
-#include "flight/mathpak.h"
-#include "navdata/compiler/text_encoding.h"
+#include "core/mathpak.h"
+#include "sitecompiler/text_encoding.h"
 #include "navdata/pointrecord.h"
 
 namespace ndbc {

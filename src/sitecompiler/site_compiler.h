@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "navdata/compiler/cup_reader.h"
-#include "navdata/compiler/openair_reader.h"
-#include "navdata/compiler/short_names.h"
+#include "sitecompiler/cup_reader.h"
+#include "sitecompiler/openair_reader.h"
+#include "sitecompiler/short_names.h"
 #include "navdata/pointdb.h"
 #include "navdata/pointrecord.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "navdata/compiler/observation_zone.h"
+#include "sitecompiler/observation_zone.h"
 
 namespace ndbc {
 

@@ -1,49 +1,17 @@
-#include "links/gps_sim.h"
+#include "simworld/gps_sim.h"
 
 #include "core/navstruc.h"
-#include "core/registry.h"
 #include "core/rtclock.h"
 #include "core/scheduler.h"
 #include "core/unixtime.h"
-#include "flight/mathpak.h"
+#include "core/mathpak.h"
 #include "links/gps_fix.h"
+#include "links/gps_state.h"
 #include "links/serial_stream.h"
-#include "simcmd/command_backends.h"
-
-namespace {
-
-struct Redirection {
-    FILE* input;
-    FILE* output;
-    int pcPort;  // 255 none, 0 COM1, 1 COM2
-} redirection = {nullptr, nullptr, 255};
-
-void resetRedirection() { redirection = {nullptr, nullptr, 255}; }
-KV42_ON_RESET(resetRedirection);
-
-void apply() {
-    if (GPSserialStreamHandle == BadSerialStreamHandle) return;
-    const int8_t pcPort = redirection.pcPort == 0 || redirection.pcPort == 1 ? int8_t(redirection.pcPort) : kNoPort;
-    nssSim_redirectSerialStream(GPSserialStreamHandle, pcPort, redirection.input, redirection.output);
-}
-
-const bool backendsBound = [] {
-    commandBackends.gpsSimulatedFix = gpsSim_fix;
-    commandBackends.gpsRedirectStream = [](int pcPort, FILE* input, FILE* output) {
-        gpsSim_redirect(input, output, pcPort);
-    };
-    return true;
-}();
-
-}  // namespace
 
 void gpsSim_redirect(FILE* input, FILE* output, int pcPort) {
-    redirection = Redirection{input, output, pcPort};
-    apply();
-}
-
-void gpsSim_streamOpened() {
-    if (redirection.input || redirection.output || redirection.pcPort != 255) apply();
+    const int8_t port = pcPort == 0 || pcPort == 1 ? int8_t(pcPort) : kNoPort;
+    nssSim_redirectEmbeddedPort(kGpsEmbeddedPort, port, input, output);
 }
 
 void gpsSim_fix(bool valid, int32_t xCm, int32_t yCm, bool hasMotion, int32_t track, int32_t speed) {

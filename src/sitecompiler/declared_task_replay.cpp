@@ -1,12 +1,12 @@
-#include "navdata/compiler/declared_task_replay.h"
+#include "sitecompiler/declared_task_replay.h"
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
-#include "navdata/compiler/igc_task.h"
-#include "navdata/compiler/site_compiler.h"
-#include "navdata/compiler/task_script.h"
+#include "sitecompiler/igc_task.h"
+#include "sitecompiler/site_compiler.h"
+#include "sitecompiler/task_script.h"
 
 namespace ndbc {
 namespace {

@@ -1,13 +1,14 @@
-#include "links/pc_serial_port.h"
+#include "simworld/pc_serial_port.h"
 
 #include <cstdio>
 
 namespace {
-void reportMissingPort() { std::fputs("? Windows serial I/O class not implemented yet.\n", stderr); }
-}  // namespace
 
-PcSerialPort::PcSerialPort(int comIndex, uint32_t, int, int, int, int, int)
-    : comIndex_(comIndex) {}
+void reportMissingPort() { std::fputs("? Windows serial I/O class not implemented yet.\n", stderr); }
+
+const bool openerInstalled = (nssSim_setPcPortOpener(openPcSerialPort), true);
+
+}  // namespace
 
 uint16_t PcSerialPort::readChar() {
     reportMissingPort();
@@ -15,3 +16,7 @@ uint16_t PcSerialPort::readChar() {
 }
 
 void PcSerialPort::writeChar(uint8_t) { reportMissingPort(); }
+
+std::unique_ptr<PcPortDevice> openPcSerialPort(int comIndex, uint32_t, int, int, int) {
+    return std::make_unique<PcSerialPort>(comIndex);
+}

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "navdata/airspace_block.h"
-#include "navdata/compiler/openair_reader.h"
+#include "sitecompiler/openair_reader.h"
 
 namespace ndbc {
 

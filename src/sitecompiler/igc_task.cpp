@@ -1,4 +1,4 @@
-#include "navdata/compiler/igc_task.h"
+#include "sitecompiler/igc_task.h"
 
 #include <cctype>
 #include <cstdlib>

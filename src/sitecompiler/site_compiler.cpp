@@ -1,4 +1,4 @@
-#include "navdata/compiler/site_compiler.h"
+#include "sitecompiler/site_compiler.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,8 +7,8 @@
 #include <numeric>
 #include <set>
 
-#include "navdata/compiler/airspace_encoder.h"
-#include "navdata/compiler/text_encoding.h"
+#include "sitecompiler/airspace_encoder.h"
+#include "sitecompiler/text_encoding.h"
 #include "navdata/ndbfields.h"
 #include "navdata/ndbparser.h"
 #include "navdata/pointdb.h"

@@ -1,4 +1,4 @@
-#include "navdata/compiler/task_script.h"
+#include "sitecompiler/task_script.h"
 
 #include <algorithm>
 
@@ -81,8 +81,8 @@ TaskScript makeTaskScript(const TaskScriptInput& input) {
 
 }  // namespace ndbc
 
-#include "navdata/compiler/cup_task.h"
-#include "navdata/compiler/site_compiler.h"
+#include "sitecompiler/cup_task.h"
+#include "sitecompiler/site_compiler.h"
 
 namespace ndbc {
 

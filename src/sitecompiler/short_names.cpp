@@ -1,9 +1,9 @@
-#include "navdata/compiler/short_names.h"
+#include "sitecompiler/short_names.h"
 
 #include <cctype>
 #include <unordered_set>
 
-#include "navdata/compiler/text_encoding.h"
+#include "sitecompiler/text_encoding.h"
 #include "navdata/pointnames.h"
 #include "navdata/pointrecord.h"
 

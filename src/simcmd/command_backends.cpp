@@ -1,3 +1,0 @@
-#include "simcmd/command_backends.h"
-
-CommandBackends commandBackends = {};
