@@ -20,6 +20,7 @@ namespace {
 constexpr double kKmPerDegree = 111.1949266967614;
 constexpr double kMaxHomeDistanceKm = 300.0;
 constexpr int kAirspaceBytesPerLine = 24;
+constexpr size_t kMostWarningsShown = 20;  // per input file; the rest are details
 
 std::string padded(std::string s, size_t width) {
     s.resize(width, ' ');
@@ -204,7 +205,14 @@ SiteResult compileSite(const SiteOptions& o) {
     auto detail = [&](const std::string& m) { r.details.push_back(m); };
     std::vector<std::string> warnings;
     r.waypoints = readCup(o.waypointsText, warnings);
-    for (const std::string& w : warnings) note(o.waypointsName + ": " + w);
+    // A file that is not what it claims to be would bury the totals under its warnings.
+    auto noteWarnings = [&](const std::string& file) {
+        for (size_t i = 0; i < warnings.size(); ++i)
+            (i < kMostWarningsShown ? r.messages : r.details).push_back(file + ": " + warnings[i]);
+        if (warnings.size() > kMostWarningsShown)
+            note(file + ": " + std::to_string(warnings.size() - kMostWarningsShown) + " more warnings (-v lists them)");
+    };
+    noteWarnings(o.waypointsName);
     if (o.site != 1 && o.site != 2) {
         r.error = "the site must be 1 or 2";
         return r;
@@ -280,7 +288,7 @@ SiteResult compileSite(const SiteOptions& o) {
         warnings.clear();
         r.airspaces = readOpenAir(o.airspaceText, warnings);
         airspaceRead = r.airspaces.size();
-        for (const std::string& w : warnings) note(o.airspaceName + ": " + w);
+        noteWarnings(o.airspaceName);
         if (loaderDistanceKm(homePos, r.reference) > kMaxHomeDistanceKm) {
             r.error = "the reference point is more than 300 km from the home point";
             return r;

@@ -132,6 +132,20 @@ TEST(CompilerInput, NumbersOutOfRangeAreNamed) {
                                                   "line 12: bad circle radius, airspace 'C' left out"}));
 }
 
+TEST(CompilerInput, WarningsOfAFileThatIsNotWaypointsAreCut) {
+    SiteOptions o;
+    o.waypointsText = "name,code,country,lat,lon,elev,style,rwdir,rwlen,freq,desc\n"
+                      "Home,,,5000.000N,00600.000E,1m,2,,,,\nOther,,,5001.000N,00600.000E,1m,1,,,,\n";
+    for (int i = 0; i < 1000; ++i) o.waypointsText += "\x01\x02 binary,x\n";
+    o.waypointsName = "t.cup";
+    SiteResult r = compileSite(o);
+    ASSERT_TRUE(r.ok);
+    EXPECT_LT(r.messages.size(), 30u);
+    EXPECT_NE(std::find(r.messages.begin(), r.messages.end(), "t.cup: 980 more warnings (-v lists them)"),
+              r.messages.end());
+    EXPECT_EQ(r.details.size(), 980u);
+}
+
 // An arc with a bearing of 3.5e19 degrees stalled the compiler: the bearing is
 // taken modulo 360 with a warning, and the arc is drawn.
 TEST(CompilerInput, HugeArcBearingIsNormalised) {
