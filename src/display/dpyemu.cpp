@@ -84,25 +84,39 @@ void dpy_drawChar(uint8_t code, bool toOverlay, int line, int column, bool inver
     // A glyph raster is 15 pixels, which straddle two or three plane bytes
     // depending on the column: they are placed as one 24-bit big-endian word
     // over the three bytes from the cell's first, and only the bytes the cell
-    // reaches are written (and recomposed).
+    // reaches are written (and recomposed). The cell always reaches the first
+    // two; the third only when the word's shift leaves pixels in it.
     const int x0 = DPY_CELL_WIDTH * column;
     const int shift = 9 - x0 % 8;  // pixel x sits at word bit 23 - x0 % 8 - x
     const uint32_t cellMask = 0x7FFFu << shift;
+    const uint8_t mask0 = uint8_t(cellMask >> 16), mask1 = uint8_t(cellMask >> 8), mask2 = uint8_t(cellMask);
+    const uint32_t flip = invert ? 0x7FFFu : 0;
+    uint8_t* cell = plane + DPY_CELL_HEIGHT * line * DPY_BYTES_PER_RASTER + x0 / 8;
+    // With compose the plane is the text plane and the overlay is hidden.
+    uint8_t* composite = dpy_compositeBitmap + (cell - plane);
+    const uint8_t* graphics = dpy_graphicsPlane + (cell - plane);
     for (int r = 0; r < DPY_CELL_HEIGHT; ++r) {
-        const int first = (DPY_CELL_HEIGHT * line + r) * DPY_BYTES_PER_RASTER + x0 / 8;
         const uint8_t* raster = glyph + 2 * r;
-        uint32_t pixels = (uint32_t(raster[0]) << 7) | (raster[1] >> 1);  // pixel x at bit 14 - x
-        if (invert) pixels ^= 0x7FFFu;
-        pixels <<= shift;
-        for (int k = 0; k < 3; ++k) {
-            const int byteShift = 16 - 8 * k;
-            const uint8_t mask = uint8_t(cellMask >> byteShift);
-            if (mask == 0) continue;
-            const int i = first + k;
-            plane[i] = uint8_t((plane[i] & ~mask) | (uint8_t(pixels >> byteShift) & mask));
-            if (compose) recompose(i);
+        // pixel x at bit 14 - x before the shift
+        const uint32_t pixels = (((uint32_t(raster[0]) << 7) | (raster[1] >> 1)) ^ flip) << shift;
+        const uint8_t b0 = uint8_t((cell[0] & ~mask0) | (uint8_t(pixels >> 16) & mask0));
+        const uint8_t b1 = uint8_t((cell[1] & ~mask1) | (uint8_t(pixels >> 8) & mask1));
+        cell[0] = b0;
+        cell[1] = b1;
+        if (compose) {
+            composite[0] = uint8_t(~(b0 ^ graphics[0]));
+            composite[1] = uint8_t(~(b1 ^ graphics[1]));
         }
+        if (mask2) {
+            const uint8_t b2 = uint8_t((cell[2] & ~mask2) | (uint8_t(pixels) & mask2));
+            cell[2] = b2;
+            if (compose) composite[2] = uint8_t(~(b2 ^ graphics[2]));
+        }
+        cell += DPY_BYTES_PER_RASTER;
+        composite += DPY_BYTES_PER_RASTER;
+        graphics += DPY_BYTES_PER_RASTER;
     }
+    if (compose) displayDirty = true;
 }
 
 void dpy_writeChar(uint8_t code, int inverse) {

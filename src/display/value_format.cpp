@@ -184,6 +184,22 @@ int formatNoValue(char* out) {
     return o.done();
 }
 
+namespace {
+// The decimal digits of a magnitude, terminated; returns their count.
+// (Every refresh formats its changed fields: no printf for this.)
+int decimalDigits(char* out, uint64_t magnitude) {
+    char reversed[20];
+    int n = 0;
+    do {
+        reversed[n++] = char('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    for (int k = 0; k < n; ++k) out[k] = reversed[n - 1 - k];
+    out[n] = '\0';
+    return n;
+}
+}  // namespace
+
 int formatNumber(char* out, int32_t number, int decimals, bool groupThousands) {
     Out o{out};
     if (isNoValue(number)) {
@@ -192,7 +208,7 @@ int formatNumber(char* out, int32_t number, int decimals, bool groupThousands) {
     }
     if (number < 0) o.put('-');
     char digits[16];
-    int n = std::snprintf(digits, sizeof digits, "%ld", long(number < 0 ? -int64_t(number) : number));
+    int n = decimalDigits(digits, uint64_t(number < 0 ? -int64_t(number) : int64_t(number)));
     if (decimals < 0) decimals = 0;
     // The integer part has at least one digit.
     if (n < decimals + 1) {
