@@ -44,6 +44,7 @@ struct Supervision {
     bool initRequested;
     bool clockOffsetKnown;
     int64_t startTime;  // instrument clock at the cold start
+    bool arrowShown;    // the direction arrow as the bearing fields last showed it
 };
 
 struct FixFilter {
@@ -133,6 +134,8 @@ void acceptFix(int64_t now) {
     gpsPut(GPSfixLat, gpsFix.latitude);
     gpsPut(GPSfixLon, gpsFix.longitude);
     gpsPut(GPStimeSinceFix, 0);
+    const bool trackWasShown = pub.newFix;
+    const int32_t shownHeading = pub.heading;
     if (gpsFix.speedTrackValid) {
         pub.track = gpsFix.track;
         pub.groundSpeed = gpsFix.groundSpeed;
@@ -145,6 +148,8 @@ void acceptFix(int64_t now) {
         pub.newFix = false;
     }
     gpsPut(GPStrackSpeed, pub.groundSpeed);
+    // The field shows the track beside the speed: it is redrawn when either changes.
+    if (pub.newFix != trackWasShown || pub.heading != shownHeading) markChanged(&GPStrackSpeed);
     if (pub.state >= noFixesYet) setState(navigating);
     if (!gpsFix.altitudeMissing) {
         gpsPut(GPSaltitude, gpsFix.altitude);
@@ -222,6 +227,14 @@ const char* gpsStateName(int state) {
 }
 
 const GPSPublished& gpsPublished() { return pub; }
+
+int32_t gps_magneticGroundTrack() { return pub.newFix ? pub.heading : BIG_AMNT; }
+
+bool gps_directionArrowShown() {
+    const bool inFlight = int_cal_airspeed.value != BIG_AMNT && int_cal_airspeed.value > IN_FLIGHT_AIRSPEED;
+    const bool circlingHidesIt = gliderIsCircling.value != 0 && option_enable_ArrowsInClimb.value != 1;
+    return gps_magneticGroundTrack() != BIG_AMNT && inFlight && !circlingHidesIt;
+}
 
 void gps_setHomePositionProvider(HomePositionProvider provider) { homeProvider = provider; }
 void gps_setSiteReloadCheck(SiteReloadCheck check) { siteReloadCheck = check; }
@@ -318,7 +331,16 @@ void gps_step(int) {
         everyMessage(now);
     }
     lossTiming(now);
-    if (pub.newFix && now - sup.lastTrackSpeedTime > kFreshTrackSeconds) pub.newFix = false;
+    const bool trackWentStale = pub.newFix && now - sup.lastTrackSpeedTime > kFreshTrackSeconds;
+    if (trackWentStale) pub.newFix = false;
+    const bool arrow = gps_directionArrowShown();
     DbLock lock;
+    if (trackWentStale) markChanged(&GPStrackSpeed);  // its field stops showing the track
+    if (arrow != sup.arrowShown) {
+        // The bearing fields trade their label for the arrow, or back.
+        sup.arrowShown = arrow;
+        for (NAV_Variable* v : {&bearing_to_look, &GPSbearingToMark, &contingencyBearing1, &contingencyBearing2})
+            markChanged(v);
+    }
     gpsPut(GPStimeSinceFix, pub.fixPresent ? int32_t((now - pub.fixTime) * TICKS_PER_SECOND) : BIG_AMNT);
 }

@@ -33,6 +33,12 @@ struct GPSPublished {
     uint32_t fixCounter;    // accepted fixes so far (for change watches)
 };
 const GPSPublished& gpsPublished();
+// Magnetic ground track (1/100 degree) while the GPS reports a fresh track
+// and speed, else BIG_AMNT.
+int32_t gps_magneticGroundTrack();
+// Whether the direction arrow applies: a ground track, in flight, and not
+// circling unless the pilot wants arrows in climb too.
+bool gps_directionArrowShown();
 
 // The GPS step of the navigation cycle (phase 2).
 void gps_step(int unused);
