@@ -87,6 +87,8 @@ void BM_Kv42igcVersusGpsBabel(benchmark::State& state) {
     const std::string out = std::string(dir) + "/flight";
     double ours = 0, theirs = 0;
     for (auto _ : state) {
+        // The previous outputs go first: freeing them is no part of a conversion.
+        for (const char* ext : {".nmea", ".tst", ".ndb"}) unlink((out + ext).c_str());
         const double a = childCpuSeconds({KV42_IGC_BINARY, kFlight, "-o", out});
         const double b = childCpuSeconds({"gpsbabel", "-i", "igc", "-f", kFlight, "-o", "nmea", "-F", "/dev/null"});
         if (a < 0 || b < 0) {
