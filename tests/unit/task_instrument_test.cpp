@@ -292,6 +292,27 @@ TEST_F(TaskTest, CountersAboveFlyingSpeed) {
     EXPECT_FALSE(messageShown("Only 10 minutes remain in your start time interval.\nPush HELP to clear this message."));
 }
 
+TEST_F(TaskTest, TurnpointPictures) {
+    setTask({{0, "Home"}, {1, "North"}, {11, "Home"}});
+    task_photoStart(1);
+    EXPECT_TRUE(messageShown("Turnpoint picture ignored when not in flight."));
+    takeOff();
+    // With the photo start option a picture starts the task...
+    setValue(&photo_start_option, 1);
+    task_photoStart(1);
+    EXPECT_EQ(task_in_progress.value, 1);
+    // ...then a picture more than 10 km (|dx| + |dy|) from the start marks the
+    // next point. Without GPS the position is dead-reckoned north at the
+    // true airspeed.
+    cycle(60);
+    task_photoStart(1);
+    EXPECT_FALSE(task_model().info[1].IsAchieved());
+    cycle(400);
+    ASSERT_GT(gpsBestPosition().current.y - gpsBestPosition().reference.y, 1000000);
+    task_photoStart(1);
+    EXPECT_TRUE(task_model().info[1].IsAchieved());
+}
+
 #ifdef KV42_HAVE_PNG
 // Ten minutes into an out-and-return task the statistics page shows the
 // distance to go and flown, the elapsed times and the task speed.
