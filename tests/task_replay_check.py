@@ -93,12 +93,47 @@ def passages(fixes, task, begin):
     return out
 
 
+def every_declared_task_is_set(igc, sim, real, counts):
+    """Each real flight whose C records declare a task replays with that task
+    set: as many task slots hold a point as the declaration names."""
+    failures = 0
+    folder = os.path.join(real, "igc")
+    for name in sorted(os.listdir(folder)):
+        if not name.lower().endswith(".igc"):
+            continue
+        _, task = read_igc(os.path.join(folder, name))
+        work = tempfile.mkdtemp(prefix="task_set_")
+        subprocess.run([igc, os.path.join(folder, name), "-o", os.path.join(work, "f")],
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        if len(task) < 2:
+            ok = not os.path.exists(os.path.join(work, "f.ndb"))
+            print("%-48s no declared task; replay without one: %s" % (name, "ok" if ok else "FAILED"))
+            failures += 0 if ok else 1
+            counts[0] += 1
+            continue
+        # Only the script's part before the flight: the site and the task.
+        head = open(os.path.join(work, "f.tst")).read().split("\nG F ")[0].split("\n")
+        head += ["= taskPoints[%d]" % i for i in range(12)]
+        open(os.path.join(work, "head.tst"), "w").write("\n".join(head) + "\n")
+        run = subprocess.run([sim, "-Fhead.tst"], capture_output=True, text=True, cwd=work)
+        slots = [int(v) for v in re.findall(r"^; taskPoints\[\d+\] = (\d+)$", run.stdout, re.M)]
+        used = sum(1 for v in slots if v != 0)
+        ok = len(slots) == 12 and used == len(task) and slots[0] != 0 and slots[11] != 0 and \
+            "Command Error" not in run.stdout
+        print("%-48s %d points declared, %d slots set: %s" % (name, len(task), used, "ok" if ok else "FAILED"))
+        failures += 0 if ok else 1
+        counts[0] += 1
+    return failures
+
+
 def main():
     igc, sim, real = (os.path.abspath(a) for a in sys.argv[1:4])
     path = os.path.join(real, FLIGHT)
     if not os.path.exists(path):
         print("skipped: real data not found at " + real)
         return SKIP
+    checks = [0]
+    set_failures = every_declared_task_is_set(igc, sim, real, checks)
     fixes, task = read_igc(path)
     legs = [dist(task[i], task[i + 1]) for i in range(len(task) - 1)]
 
@@ -183,7 +218,9 @@ def main():
             print("%-6s %-8s %-24s instrument %10s m  geodesic %10.0f m  %s" %
                   (n, kind, name, "none" if got_m is None else "%.0f" % got_m, want, "ok" if ok else "FAILED"))
             failures += 0 if ok else 1
-    print("%d passed, %d failed" % (2 * len(events) - failures, failures))
+    failures += set_failures
+    total = checks[0] + 2 * len(events)
+    print("%d passed, %d failed" % (total - failures, failures))
     return 1 if failures else 0
 
 
