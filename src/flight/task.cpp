@@ -37,7 +37,7 @@ const MLPair taskRestoredMessage = {"Task restored including FIN (finish altitud
 
 namespace taskglue {
 
-TaskState_ g;
+TaskModuleState g;
 
 bool inFlight() { return airData.inFlight; }
 
@@ -345,4 +345,4 @@ void task_initFlightState(int) {
 
 void task_clearPerCycle(int) { g.legTableForced = true; }
 
-void task_resetModule() { g = TaskState_{}; }
+void task_resetModule() { g = TaskModuleState{}; }

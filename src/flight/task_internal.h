@@ -15,7 +15,7 @@ constexpr int32_t kStiWarningTicks = 45000;           // 10 minutes
 constexpr int32_t kProximityQuestionTicks = 18000;    // 4 minutes between questions
 constexpr int32_t kPhotoMinimumMove = 999999;         // cm, |dx| + |dy| from the last reference
 
-struct TaskState_ {
+struct TaskModuleState {
     TaskModel task;
     std::array<LegFigures, MAX_TASK_POINTS> legs{};
     bool legTableForced = true;
@@ -32,7 +32,7 @@ struct TaskState_ {
     bool proximityAsked = false;
     int32_t proximityAskedAt = 0;     // time_of_day
 };
-extern TaskState_ g;
+extern TaskModuleState g;
 
 bool inFlight();
 std::optional<FlatXY> pointPosition(PointID id);
