@@ -237,9 +237,11 @@ int loggerEngineeringFix::decode(const uint8_t* b, size_t available, const logge
     return eng == 0 ? 0 : basic + eng;
 }
 
+// Extension codes are three upper-case letters in an IGC file; readers
+// refuse an I record with "ggH", so the load factor is announced as "GGH".
 bool loggerEngineeringFix::iRecord(std::string& text) const {
     char buf[64];
-    std::snprintf(buf, sizeof buf, "I%02d%s%02d%02dggH%02d%02dTAS%02d%02dGSP%02d%02dTRT", 4, "", 36, 39,
+    std::snprintf(buf, sizeof buf, "I%02d%s%02d%02dGGH%02d%02dTAS%02d%02dGSP%02d%02dTRT", 4, "", 36, 39,
                   40, 42, 43, 45, 46, 48);
     text = buf;
     return true;

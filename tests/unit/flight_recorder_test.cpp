@@ -239,13 +239,13 @@ TEST(IgcRenderingTest, ExtensionsAndTheirIRecords) {
     EXPECT_FALSE(loggerBasicFix().iRecord(i));
     const auto e = engineeringFix(kBase, -35, 95, 110, 7);
     ASSERT_TRUE(e.iRecord(i));
-    EXPECT_EQ(i, "I043639ggH4042TAS4345GSP4648TRT");
+    EXPECT_EQ(i, "I043639GGH4042TAS4345GSP4648TRT");
     EXPECT_EQ(e.bRecord(), "B1000004807038N00620000EA0100001050-035095110007");
     EXPECT_EQ(int(e.bRecord().size()) + 1, e.firstFreeByte());
 
     const auto c = compassFix(kBase);
     ASSERT_TRUE(c.iRecord(i));
-    EXPECT_EQ(i, "I073639ggH4042TAS4345GSP4648TRT4951CMT5254CMP5557CMR");
+    EXPECT_EQ(i, "I073639GGH4042TAS4345GSP4648TRT4951CMT5254CMP5557CMR");
     EXPECT_EQ(c.bRecord(), "B1000004807038N00620000EA0100001050+100090085270999+99-99");
     EXPECT_EQ(int(c.bRecord().size()) + 1, c.firstFreeByte());
 }

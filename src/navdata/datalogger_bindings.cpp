@@ -1,0 +1,25 @@
+// Where the datalogger joins the instrument: its start-up and cycle steps,
+// the action routines of the recorder's variables, its reset.
+#include "core/entry_points.h"
+#include "core/navstruc.h"
+#include "core/registry.h"
+#include "core/routine_ids.h"
+#include "navdata/datalogger.h"
+
+namespace {
+
+using namespace datalog_routines;
+
+KV42_ENTRY_POINT(RecorderSetup, datalog_setup);
+KV42_ENTRY_POINT(FlightEvents, FlightEventsCycle);
+KV42_ON_RESET(datalog_reset);
+
+const bool routinesBound = bindEnterRoutine(ER_DATALOG_START_STOP, startStopPressed) &&
+                           bindEnterRoutine(ER_DATALOG_RESET, resetPressed) &&
+                           bindEnterRoutine(ER_DUMP_IGC, dumpPressed) &&
+                           bindChangeRoutine(CR_DATALOG_DEBUG_MODE, debugModeChanged) &&
+                           bindChangeRoutine(CR_DATALOG_PILOT_ID, pilotOrIdChanged) &&
+                           bindChangeRoutine(CR_NOTICE_UNITS, noticeUnitsChanged) &&
+                           bindChangeRoutine(CR_NOTIFIER_ZONE, notifierZoneChanged);
+
+}  // namespace

@@ -1,0 +1,26 @@
+// "--igc FILE": the stored flight as an IGC file when the run ends, closed
+// first (with its security record) when it is still being recorded.
+#include <cstdio>
+#include <string>
+
+#include "navdata/datalogger.h"
+#include "sim/long_options.h"
+#include "sim/sim_host.h"
+
+namespace {
+
+std::string igcFile;
+
+void writeFlight() {
+    std::string error;
+    if (!datalog_saveFlightAsIgc(igcFile, error)) std::fprintf(stderr, "kv42sim: --igc: %s\n", error.c_str());
+}
+
+void igcOption(const char* value) {
+    if (igcFile.empty()) addExitHook(writeFlight);
+    igcFile = value;
+}
+
+KV42SIM_OPTION("igc", "FILE", "write the recorded flight as an IGC file after the run", igcOption);
+
+}  // namespace
