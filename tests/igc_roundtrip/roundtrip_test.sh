@@ -46,9 +46,12 @@ done
 long="$flights/2016-05-04_flarm-igc_ASG29E_TH_11h.igc"
 if [ -f "$long" ]; then
     "$igc" "$long" -o long > conv.txt 2>&1
+    # After the flight, Help dismisses the messages queued before ours.
     printf ': compassIsInstalled 1\n@long.tst\n= datalog_pointsLogged\n= datalog_percentFull\n' > full.tst
+    printf 'B U H\nT 1\n%.0s' 1 2 3 4 5 6 7 8 >> full.tst
     "$sim" -Ffull.tst --igc full.igc > full.txt 2>&1; check "memory full: replayed" $?
-    [ "$(grep -c '^;Q: Flight memory full' full.txt)" = 1 ]; check "memory full: the pilot is told once" $?
+    [ "$(grep -c '^;Q: Flight memory full' full.txt)" = 1 ] && [ "$(grep -c '^& Flight memory full' full.txt)" = 1 ]
+    check "memory full: the pilot is told once" $?
     grep -q "^; StartDatalogger (mode=Compass)" full.txt; check "memory full: compass fixes" $?
     stored=$(grep -c '^B' full.igc)
     logged=$(sed -n 's/^; datalog_pointsLogged = //p' full.txt)
