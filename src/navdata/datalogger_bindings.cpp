@@ -5,6 +5,7 @@
 #include "core/registry.h"
 #include "core/routine_ids.h"
 #include "navdata/datalogger.h"
+#include "navdata/flight_notifiers.h"
 
 namespace {
 
@@ -12,7 +13,13 @@ using namespace datalog_routines;
 
 KV42_ENTRY_POINT(RecorderSetup, datalog_setup);
 KV42_ENTRY_POINT(FlightEvents, FlightEventsCycle);
-KV42_ON_RESET(datalog_reset);
+void resetFlightEvents() {
+    datalog_reset();
+    flightNotifiers_reset();
+    datalog_setNotifiers(flightNotifiers);
+}
+KV42_ON_RESET(resetFlightEvents);
+const bool notifiersInstalled = (datalog_setNotifiers(flightNotifiers), true);
 
 const bool routinesBound = bindEnterRoutine(ER_DATALOG_START_STOP, startStopPressed) &&
                            bindEnterRoutine(ER_DATALOG_RESET, resetPressed) &&

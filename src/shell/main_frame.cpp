@@ -18,6 +18,7 @@
 #include "shell/remote_control.h"
 #include "shell/startup_dialogs.h"
 #include "core/debuglog.h"
+#include "navdata/datalogger.h"
 #include "navdata/pointdb.h"
 #include "shell/pilot_files.h"
 #include "simcmd/execute.h"
@@ -117,6 +118,7 @@ void KV42Main::buildMenus() {
     file->Append(ID_LOAD_NDB, "&Load NDB Database");
     file->Append(ID_COMPILE_SITE, "&Compile Site from CUP File...");
     file->Append(ID_REPLAY_IGC, "Replay &IGC Flight...");
+    file->Append(ID_SAVE_IGC, "Save &Flight as IGC...");
     file->Append(ID_NDB_MAP, "&Show NDB Map");
     file->Append(ID_NDB_UNKNOWN, "NDB - list &Unknown Airspaces");
     file->Append(ID_EXIT, "&Exit");
@@ -226,6 +228,9 @@ void KV42Main::onMenu(wxCommandEvent& event) {
         return;
     case ID_COMPILE_SITE:
         onCompileSiteMenu();
+        return;
+    case ID_SAVE_IGC:
+        onSaveFlightMenu();
         return;
     case ID_NDB_MAP:
     case ID_NDB_UNKNOWN:
@@ -340,6 +345,23 @@ void KV42Main::replayFlight(const wxString& igcPath) {
     }
     reportToPilot(converted, "Replay IGC Flight");
     runScriptFile(wxString::FromUTF8(converted.path));
+}
+
+// The recorded flight (closed with its G record first if still recording)
+// as an IGC file the pilot names; saved, it no longer counts as unsaved.
+void KV42Main::onSaveFlightMenu() {
+    if (!datalog_recorder().hasFlight()) {
+        wxMessageBox("The flight recorder holds no flight.", "Save Flight as IGC", wxOK | wxICON_INFORMATION, this);
+        return;
+    }
+    wxFileDialog dialog(this, "Save Flight as IGC", wxGetCwd(), "flight.igc", "IGC flights (*.igc)|*.igc;*.IGC",
+                        wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    if (dialog.ShowModal() != wxID_OK) return;
+    std::string error;
+    if (!datalog_saveFlightAsIgc(std::string(dialog.GetPath().utf8_str()), error))
+        wxMessageBox(wxString::FromUTF8(error), "Save Flight as IGC", wxOK | wxICON_ERROR, this);
+    // The datalogger page shows the flight as saved.
+    ExecuteCommand("T 0", false);
 }
 
 void KV42Main::onCompileSiteMenu() {

@@ -27,7 +27,7 @@ public:
         ID_HELP_VARIOMETER = 121, ID_HELP_FEATURES = 122, ID_LOAD_NDB = 123, ID_NDB_MAP = 124,
         ID_NDB_UNKNOWN = 125,
         // Additions for the pilot's own files.
-        ID_REPLAY_IGC = 126, ID_COMPILE_SITE = 127,
+        ID_REPLAY_IGC = 126, ID_COMPILE_SITE = 127, ID_SAVE_IGC = 128,
     };
     static constexpr size_t kMaxDatabasePath = 195;
 
@@ -71,6 +71,7 @@ private:
     void onSize(int scale);
     void onHelpTopic(int id);
     void onLoadDatabaseMenu();
+    void onSaveFlightMenu();
     void onReplayFlightMenu();
     void reportToPilot(const PilotFileResult& result, const wxString& title);
     void onCompileSiteMenu();
