@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "flight/mathpak.h"
+#include "core/mathpak.h"
 
 namespace zones {
 

@@ -18,7 +18,7 @@
 #include "shell/remote_control.h"
 #include "shell/startup_dialogs.h"
 #include "core/debuglog.h"
-#include "navdata/datalogger.h"
+#include "flight/datalogger.h"
 #include "navdata/pointdb.h"
 #include "shell/pilot_files.h"
 #include "simcmd/execute.h"

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "navdata/datalogger.h"
+#include "flight/datalogger.h"
 #include "sim/long_options.h"
 #include "sim/sim_host.h"
 

@@ -2,6 +2,8 @@
 ! North - East - Home by stepping, takes off, starts, reaches North, and
 ! half way down the second leg the task pages show live values.
 L site.ndb
+! this pilot confirms the turnpoint by hand: the turnpoint notifier is off
+: datalog_TPnotifyType 0
 ! name order: East 1, Home 2, North 3 (position 0 holds the home point's copy)
 - taskPoints[0] 50
 + taskPoints[0] 2
@@ -27,6 +29,8 @@ T 20
 G P 0 8.5 0 110
 T 1
 : start_button 1
+! the recorder's start question (it withdrew its inside-start message): declined
+B U H
 = task_in_progress
 = distance_out
 = completed_distance

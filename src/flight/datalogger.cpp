@@ -1,6 +1,6 @@
 // Datalogger control: recording on and off, the fix decision per GPS fix,
 // pilot and motor events, and the stored flight written out as a file.
-#include "navdata/datalogger.h"
+#include "flight/datalogger.h"
 
 #include <algorithm>
 #include <cstdio>

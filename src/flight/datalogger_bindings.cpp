@@ -4,8 +4,8 @@
 #include "core/navstruc.h"
 #include "core/registry.h"
 #include "core/routine_ids.h"
-#include "navdata/datalogger.h"
-#include "navdata/flight_notifiers.h"
+#include "flight/datalogger.h"
+#include "flight/flight_notifiers.h"
 
 namespace {
 

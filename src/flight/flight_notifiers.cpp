@@ -3,7 +3,7 @@
 // finish zones. They tell the pilot (inside the start cylinder, past the
 // start, turnpoint recorded, finish), advance the task and report an event,
 // which makes the recorder write a fix at once.
-#include "navdata/flight_notifiers.h"
+#include "flight/flight_notifiers.h"
 
 #include <cmath>
 #include <cstdio>
@@ -16,7 +16,7 @@
 #include "flight/task.h"
 #include "links/gps_state.h"
 #include "links/timekeeping.h"
-#include "navdata/datalogger.h"
+#include "flight/datalogger.h"
 #include "navdata/datalogger_rules.h"
 #include "navdata/zone_tests.h"
 
