@@ -168,6 +168,10 @@ def main():
         else:
             lines = []
         inserts.setdefault(at, []).extend(["! probe %d" % n] + lines + probes)
+    # The turnpoints are confirmed by hand here: the recorder's turnpoint
+    # notifier would confirm them a second time.
+    gps_file = next(i for i, l in enumerate(script) if l.startswith("G F "))
+    inserts.setdefault(gps_file, []).insert(0, ": datalog_TPnotifyType 0")
     out = []
     for i, line in enumerate(script):
         if i in inserts:

@@ -391,7 +391,10 @@ TEST(FlightReplayEndToEndTest, EveryRealFlightStaysInRangeAndShowsItsTrack) {
         ASSERT_EQ(std::system(("cd '" + dir + "' && '" KV42_IGC_BINARY "' '" + igc +
                                "' -o flight --units metric > igc.txt 2>&1").c_str()),
                   0);
-        std::ofstream(dir + "/whole.tst") << "@flight.tst\nD S\n";
+        // The flight recorder's notices of a declared task (start question,
+        // turnpoint recorded) may still cover the page: Enter clears them.
+        std::ofstream(dir + "/whole.tst") << "@flight.tst\n"
+                                          << "B U E\nB U E\nB U E\nB U E\nB U E\nB U E\nB U E\nB U E\nD S\n";
         ASSERT_EQ(std::system(("cd '" + dir + "' && '" KV42_SIM_BINARY "' -Fwhole.tst > whole.txt 2>&1").c_str()), 0);
         const std::vector<std::string> whole = linesOf(dir + "/whole.txt");
         int warnings = 0, answers = 0;
@@ -422,7 +425,7 @@ TEST(FlightReplayEndToEndTest, EveryRealFlightStaysInRangeAndShowsItsTrack) {
             if (line == "T 1" && ++seconds == secondNumber) after = 3;
             else if (after > 0 && --after == 0) break;
         }
-        cut << "D S\n";
+        cut << "B U E\nB U E\nB U E\nB U E\nB U E\nB U E\nB U E\nB U E\nD S\n";  // notices cleared
         cut.close();
         ASSERT_EQ(std::system(("cd '" + dir + "' && '" KV42_SIM_BINARY "' -Fcut.tst > cut.txt 2>&1").c_str()), 0);
         const std::vector<std::string> middle = lastScreen(linesOf(dir + "/cut.txt"));
