@@ -21,16 +21,157 @@ check "-f/-l exit status 0" $?
 has_line run.log ";; @ run.tst"; check "-l: the start-up '@' is a comment" $?
 has_line run.log ": audio_mode 4"; check "-l: script commands are logged" $?
 
+# A replayed log reproduces the run exactly: replaying it (with a log of its
+# own) gives the same log again, and the same cycles (the clock is read
+# after a failed command, a nested script, a question and the page moves).
+printf '! nested\n+ audio_mode -1\n' > replay_nested.tst
+cat > replay_run.tst <<'EOF_SCRIPT'
+: audio_mode 4
+@ replay_nested.tst
+xyz
++ lift_alert 5
+
+T 30
+P 1
+C 1
+B U E
+D S
+L no_such.ndb
+= time_of_day
+= audio_mode
+EOF_SCRIPT
+"$sim" -Freplay_run.tst -Lreplay_run.log > /dev/null 2>&1
+check "replay: the run" $?
+"$sim" -Freplay_run.log -Lreplay_again.log > /dev/null 2>&1
+check "replay: the replay" $?
+sed 's/replay_run\.tst/SCRIPT/g' replay_run.log > first.txt
+sed 's/replay_run\.log/SCRIPT/g' replay_again.log > second.txt
+diff first.txt second.txt > /dev/null; check "replay: the replay writes the same log" $?
+grep -qx "; time_of_day = 2702250" second.txt; check "replay: the time as in the run" $?
+! sed '/^;; @ replay_run.tst$/q' replay_run.log | grep -qx ""; check "replay: no empty start-up line" $?
+
 # A start-up script that cannot be opened: reported, exit status 1.
 "$sim" -Fno_such.tst > out.txt 2>&1
 check "-F missing script exit status 1" $(( $? == 1 ? 0 : 1 ))
 has_line out.txt "& Could not open no_such.tst"; check "-F missing script message" $?
 
-# A log file that cannot be created: reported, the run goes on.
-printf '= audio_mode\n' | "$sim" -L/nonexistent-dir/x.log > out.txt 2>&1
-check "-L failure exit status 0" $?
+# A log file that cannot be created: reported, the run goes on, and the exit
+# status says that the log asked for is missing.
+printf '= audio_mode\n' | "$sim" -L/nonexistent-dir/x.log > out.txt 2>err.txt
+check "-L failure exit status 1" $(( $? == 1 ? 0 : 1 ))
 has_line out.txt "& Could not open log file /nonexistent-dir/x.log"; check "-L failure message" $?
 has_line out.txt "; audio_mode = 9"; check "-L failure: the run goes on" $?
+has_line err.txt "kv42sim: could not open log file /nonexistent-dir/x.log"; check "-L failure on stderr" $?
+
+# The log file must not be the script: writing it would destroy the script
+# and the run would read its own log for ever. The same file under another
+# name (a hard link) is the same file.
+printf '= time_of_day\nT 5\n' > s.tst
+cp s.tst s.orig
+ln s.tst s-link.tst
+for log in s.tst ./s.tst s-link.tst; do
+  timeout 20 "$sim" -Fs.tst "-L$log" > out.txt 2>&1
+  check "log $log is the script: exit status 1" $(( $? == 1 ? 0 : 1 ))
+  has_line out.txt "& Could not open log file $log: the file is the script to run"
+  check "log $log is the script: message" $?
+  cmp -s s.tst s.orig; check "log $log is the script: the script is kept" $?
+done
+# ... nor can a script start a log over itself, or over a script below it.
+printf '= time_of_day\n> self.tst\nT 5\n' > self.tst
+cp self.tst self.orig
+printf '@ self.tst\n' | timeout 20 "$sim" > out.txt 2>&1
+check "'>' onto the running script: exit status 0" $?
+has_line out.txt "& Could not open log file self.tst: the file is a script being run"
+check "'>' onto the running script: message" $?
+cmp -s self.tst self.orig; check "'>' onto the running script: the script is kept" $?
+printf '> outer.log\n@ outer.log\nT 1\n' | timeout 20 "$sim" > out.txt 2>&1
+has_line out.txt "& Could not open outer.log: the file is the log file"
+check "'@' of the log file being written: message" $?
+
+# FIFOs and devices are not files the program reads or writes: a FIFO
+# would block the open until another program opened its other end.
+mkfifo fifo
+fifo_cases=(
+  "@ fifo|& Could not open fifo: not a regular file"
+  "G F fifo|& Error Text: & Could not open fifo: not a regular file"
+  "G L fifo|& Error Text: & Could not open fifo: not a regular file"
+  "D P fifo|& Error Text: & Could not open or write fifo"
+  "> fifo|& Could not open log file fifo: not a regular file"
+  "@ /dev/zero|& Could not open /dev/zero: not a regular file"
+  "G L /dev/null|& Error Text: & Could not open /dev/null: not a regular file"
+)
+for case in "${fifo_cases[@]}"; do
+  line=${case%%|*}
+  printf '%s\n= audio_mode\n' "$line" | timeout 20 "$sim" > out.txt 2>&1
+  check "$line: exit status 0" $?
+  has_line out.txt "${case#*|}"; check "$line: message" $?
+  has_line out.txt "; audio_mode = 9"; check "$line: the run goes on" $?
+done
+printf '= audio_mode\n' | timeout 20 "$sim" -Lfifo > out.txt 2>&1
+check "-Lfifo: exit status 1" $(( $? == 1 ? 0 : 1 ))
+has_line out.txt "& Could not open log file fifo: not a regular file"; check "-Lfifo: message" $?
+[ -p fifo ]; check "FIFO left as it was" $?
+# A FIFO where the screen dump's prologue is looked for first is passed over.
+mkfifo pixeldf3.dat
+printf 'D P dump.eps\n' | timeout 20 "$sim" > out.txt 2>&1
+check "FIFO prologue: exit status 0" $?
+grep -q "^%%Trailer" dump.eps; check "FIFO prologue: the dump is written" $?
+rm pixeldf3.dat
+# Standard input as the script: the log must not overwrite it either.
+printf '= audio_mode\n' > stdin.tst
+cp stdin.tst stdin.orig
+timeout 20 "$sim" -Lstdin.tst < stdin.tst > out.txt 2>&1
+check "log over standard input: exit status 1" $(( $? == 1 ? 0 : 1 ))
+has_line out.txt "& Could not open log file stdin.tst: the file is the standard input"
+check "log over standard input: message" $?
+cmp -s stdin.tst stdin.orig; check "log over standard input: the script is kept" $?
+has_line out.txt "; audio_mode = 9"; check "log over standard input: the run goes on" $?
+
+# A full disk (here a file size limit): the log is cut back to its last whole
+# line, the failure reported once, and the exit status is 1. A screen dump
+# that cannot be written leaves the previous one as it was.
+printf '! before\n' > keep.eps
+for i in $(seq 300); do echo "= time_of_day"; done > many.tst
+echo "D P keep.eps" >> many.tst
+# (Standard output goes through a pipe: the limit would cut it short too.)
+(trap '' XFSZ; ulimit -f 4; "$sim" -Fmany.tst -Lfull.log 2> err.txt; echo "exit $?" > status.txt) | cat > out.txt
+has_line status.txt "exit 1"; check "full disk: exit status 1" $?
+[ "$(grep -c "Could not write log file full.log" out.txt)" = 1 ]; check "full disk: reported once" $?
+has_line err.txt "kv42sim: could not write log file full.log: File too large"; check "full disk: stderr" $?
+[ "$(tail -c 1 full.log | od -An -c | tr -d ' ')" = '\n' ]; check "full disk: the log ends with a whole line" $?
+[ "$(stat -c %s full.log)" -le 4096 ]; check "full disk: the log stops at the limit" $?
+has_line keep.eps "! before"; check "full disk: the old screen dump is kept" $?
+[ -z "$(ls keep.eps.* 2>/dev/null)" ]; check "full disk: no temporary file is left" $?
+(trap '' XFSZ; ulimit -f 1; printf 'D S\n' | "$sim" --png full.png --scale 8 2> err.txt; echo "exit $?" > status.txt) | cat > out.txt
+has_line status.txt "exit 1"; check "--png onto a full disk: exit status 1" $?
+grep -q "kv42sim: --png: cannot write full.png" err.txt; check "--png onto a full disk: message" $?
+[ ! -e full.png ]; check "--png onto a full disk: no partial picture" $?
+
+# SIGINT and SIGTERM from outside end the run at once with exit status 1;
+# the interrupt's lines reach standard output and the log file whole.
+interrupt() {  # signal: runs kv42sim on a FIFO, sends the signal once it answered
+  rm -f commands; mkfifo commands
+  "$sim" -L"$1.log" < commands > "$1.txt" 2>&1 &
+  local pid=$!
+  exec 3> commands
+  printf '= audio_mode\n' >&3
+  for _ in $(seq 300); do has_line "$1.txt" "; audio_mode = 9" && break; sleep 0.1; done
+  kill -"$1" "$pid"
+  wait "$pid"
+  local status=$?
+  exec 3>&-
+  return $status
+}
+interrupt INT
+check "SIGINT: exit status 1" $(( $? == 1 ? 0 : 1 ))
+for file in INT.txt INT.log; do
+  has_line $file "& Proc SIM : Signal SIGINT (1 signals now trapped)"; check "SIGINT: logged in $file" $?
+  has_line $file ";>>SIM : SIGINT    <<"; check "SIGINT: screen text in $file" $?
+  has_line $file ";sched_ForceColdstart: exit(1)"; check "SIGINT: cold start in $file" $?
+done
+interrupt TERM
+check "SIGTERM: exit status 1" $(( $? == 1 ? 0 : 1 ))
+has_line TERM.log "= audio_mode"; check "SIGTERM: the log keeps what ran" $?
 
 # Unknown "--" options are refused; unknown letters are ignored.
 "$sim" --no-such-option < /dev/null > out.txt 2>&1

@@ -12,6 +12,7 @@ namespace {
 
 constexpr int kBufferSize = 200;
 LogFileWriter logFileWriter = nullptr;
+volatile int logFd = -1;  // read by the signal handler
 std::string windowLine;  // the log-window line being assembled
 
 void resetDebugLog() { windowLine.clear(); }
@@ -25,6 +26,8 @@ const char* baseName(const char* path) {
 }  // namespace
 
 void setLogFileWriter(LogFileWriter writer) { logFileWriter = writer; }
+void setLogFileDescriptor(int fd) { logFd = fd; }
+int logFileDescriptor() { return logFd; }
 
 void logWindowPutText(const char* text) {
     for (const char* p = text; *p; ++p) {

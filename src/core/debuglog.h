@@ -13,6 +13,10 @@ int logToWindow(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 // as is and flushed). nullptr: no log file.
 using LogFileWriter = void (*)(const char* text);
 void setLogFileWriter(LogFileWriter writer);
+// The log file's descriptor (-1: none), for the signal handler, which may
+// not use the writer.
+void setLogFileDescriptor(int fd);
+int logFileDescriptor();
 
 // Hands finished lines to the host; exposed for the tests of the tab rule.
 void logWindowPutText(const char* text);

@@ -23,6 +23,10 @@ public:
     virtual const char* narrationCommand(std::string_view line) { return nullptr; }
     // The composite bitmap changed and display updates are on.
     virtual void refreshDisplay() {}
+    // Where an interrupt's log lines go, written with write(2) from the
+    // signal handler: the log window cannot be reached from there (default:
+    // standard error).
+    virtual int signalLogDescriptor() const { return 2; }
 };
 
 // The current host; a plain stderr host until one is installed.

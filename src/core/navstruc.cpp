@@ -1,5 +1,6 @@
 #include "core/navstruc.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 
@@ -54,7 +55,8 @@ int32_t applyDelta(NAV_Variable* var) {
     checkLockRule();
     checkNoValueRule(var);
     int32_t taken = var->delta;
-    var->value += var->delta;
+    // A sum beyond the 32-bit range saturates instead of wrapping.
+    var->value = int32_t(std::clamp<int64_t>(int64_t(var->value) + var->delta, INT32_MIN, INT32_MAX));
     var->delta = 0;
     var->valueChanged = CHG_NOT_SELF;
     setDeltaChanged(var, CHG_NOT_SELF);

@@ -1,9 +1,13 @@
 #include "core/signals.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <csignal>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
 #include "core/debuglog.h"
 #include "core/display_hooks.h"
@@ -89,8 +93,52 @@ int navFpeCode(int hostCode) {
     }
 }
 
+// SIGINT and SIGTERM come from outside at any moment, perhaps in the middle
+// of a printf or a memory allocation. Their handler only copies prepared
+// text, writes it with write(2) to the log window's descriptor and the log
+// file, and ends the process with _exit: no C library state is touched.
+char interruptHead[96];    // "& Proc SIM : Signal SIGINT ("
+char interruptTail[1024];  // " signals now trapped)\n" and the lines after it
+constexpr char kForceColdstartLine[] = ";sched_ForceColdstart: exit(1)\n";
+
+void writeAll(int fd, const char* text, size_t length) {
+    while (fd >= 0 && length > 0) {
+        const ssize_t n = write(fd, text, length);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return;
+        text += n;
+        length -= size_t(n);
+    }
+}
+
+void appendText(char* buffer, size_t& length, size_t size, const char* text) {
+    for (; *text && length + 1 < size; ++text) buffer[length++] = *text;
+}
+
+[[noreturn]] void endOnInterrupt(int nav) {
+    const int savedErrno = errno;
+    ++trapped;
+    if (nav == NAV_SIGINT) {
+        char lines[sizeof interruptHead + sizeof interruptTail + 8];
+        size_t length = 0;
+        appendText(lines, length, sizeof lines, interruptHead);
+        char digits[4];
+        int count = trapped, n = 0;
+        do digits[n++] = char('0' + count % 10);
+        while ((count /= 10) > 0);
+        while (n > 0 && length + 1 < sizeof lines) lines[length++] = digits[--n];
+        appendText(lines, length, sizeof lines, interruptTail);
+        appendText(lines, length, sizeof lines, kForceColdstartLine);
+        writeAll(host().signalLogDescriptor(), lines, length);
+        writeAll(logFileDescriptor(), lines, length);
+    }
+    errno = savedErrno;
+    _exit(1);
+}
+
 void hostHandler(int hostSignal, siginfo_t* info, void*) {
     const int nav = navNumber(hostSignal);
+    if (nav == NAV_SIGINT || nav == NAV_SIGTERM) endOnInterrupt(nav);
     onSignal(nav, nav == NAV_SIGFPE && info ? navFpeCode(info->si_code) : 0);
 }
 
@@ -102,9 +150,18 @@ void install(int hostSignal) {
     setDisposition(hostSignal, action);
 }
 
-// Under AddressSanitizer its own fault reports are worth more than ours.
-bool leaveToSanitizer(int hostSignal) {
+// Under AddressSanitizer its own fault reports are worth more than ours
+// (GCC names the build one way, clang the other).
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KV42_ADDRESS_SANITIZER 1
+#endif
+#endif
 #if defined(__SANITIZE_ADDRESS__)
+#define KV42_ADDRESS_SANITIZER 1
+#endif
+bool leaveToSanitizer(int hostSignal) {
+#if defined(KV42_ADDRESS_SANITIZER)
     return hostSignal != SIGINT && hostSignal != SIGTERM;
 #else
     (void)hostSignal;
@@ -152,23 +209,33 @@ const char* signalName(int signal) {
     }
 }
 
-// The signal text as the eight lines of the screen it would fill.
-void logAsScreenText() {
+// A signal text as the eight lines of the screen it would fill.
+std::string screenTextLines(const char* signalText) {
     char screen[SCREEN_TEXT_SIZE + 1];
-    screenFormatText(text, screen);
+    screenFormatText(signalText, screen);
+    std::string lines;
     bool ended = false;
     for (int line = 0; line < SCREEN_LINES; ++line) {
-        char rendered[SCREEN_COLUMNS * 2 + 1];
-        int length = 0;
+        lines += ";>>";
         for (int column = 0; column < SCREEN_COLUMNS; ++column) {
             const char c = screen[line * SCREEN_COLUMNS + column];
             if (c == '\0') ended = true;
-            for (const char* p = screenPrintableChar(ended ? ' ' : static_cast<unsigned char>(c)); *p;)
-                rendered[length++] = *p++;
+            lines += screenPrintableChar(ended ? ' ' : static_cast<unsigned char>(c));
         }
-        rendered[length] = '\0';
-        XXXprintf(";>>%s<<\n", rendered);
+        lines += "<<\n";
     }
+    return lines;
+}
+
+// The lines an interrupt logs, but for the count, made while it is safe.
+void prepareInterruptText() {
+    char signalText[SIGNAL_TEXT_SIZE];
+    std::snprintf(signalText, sizeof signalText, "%4.4s: %s", kProcessTag, signalName(NAV_SIGINT));
+    std::snprintf(interruptHead, sizeof interruptHead, "& Proc %.4s: Signal %s (", kProcessTag,
+                  signalName(NAV_SIGINT));
+    const std::string tail = " signals now trapped)\n;NAV_signal_buffer=\n" + screenTextLines(signalText) +
+                             ";leaving NAV signal handler\n";
+    std::snprintf(interruptTail, sizeof interruptTail, "%s", tail.c_str());
 }
 
 }  // namespace
@@ -197,7 +264,12 @@ void onSignal(int signal, int code) {
     if (int hostSignal = hostNumber(signal)) ignore(hostSignal);
 
     XXXprintf(";NAV_signal_buffer=\n");
-    logAsScreenText();
+    const std::string lines = screenTextLines(text);
+    for (size_t start = 0; start < lines.size();) {
+        const size_t end = lines.find('\n', start) + 1;
+        XXXprintf("%s", lines.substr(start, end - start).c_str());
+        start = end;
+    }
     XXXprintf(";leaving NAV signal handler\n");
 
     if (fatal || trapped > kMaxSignals) {
@@ -210,6 +282,7 @@ const char* signalText() { return text; }
 int signalsTrapped() { return trapped; }
 
 void installSignalHandlers() {
+    prepareInterruptText();
     for (const HostSignal& s : kSignals)
         if (!leaveToSanitizer(s.host)) install(s.host);
     handlersInstalled = true;

@@ -202,12 +202,16 @@ void valueKnob() {
         delta = var.delta;
         n = knobInput.value.count;
     }
-    int32_t newDelta = valueStepDelta(var, value, delta, n);
     bool adjustable = var.flags & VF_ADJ;
+    // A variable without a value starts from 0, as ":" starts it: a delta on
+    // the no-value mark would break the no-value rule.
+    const bool fromNoValue = adjustable && value == BIG_AMNT;
+    int32_t newDelta = valueStepDelta(var, fromNoValue ? 0 : value, fromNoValue ? 0 : delta, n);
     {
         DbLock lock;
         if (var.value != value || var.delta != delta || knobInput.value.count != n) return;
         if (adjustable) {
+            if (fromNoValue) var.value = 0;
             var.delta = newDelta;
             markChanged(&var);
         }

@@ -9,6 +9,7 @@
 #include "core/entry_points.h"
 #include "core/navstruc.h"
 #include "core/registry.h"
+#include "core/regular_files.h"
 #include "display/dpyemu.h"
 #include "display/screen_memory.h"
 #include "display/screen_text.h"
@@ -48,7 +49,7 @@ std::string programDataDirectory() {
 // The prologue: in the configured directory only, or else in the working
 // directory, the data directory of the build tree, then that of the sources.
 FILE* openPrologue() {
-    if (!prologueDirectory.empty()) return std::fopen((prologueDirectory + "/pixeldf3.dat").c_str(), "rb");
+    if (!prologueDirectory.empty()) return openRegularFile((prologueDirectory + "/pixeldf3.dat").c_str(), "rb");
     const std::string programData = programDataDirectory();
     const std::string candidates[] = {
         "pixeldf3.dat",
@@ -58,7 +59,7 @@ FILE* openPrologue() {
     };
     for (const std::string& path : candidates) {
         if (path.empty()) continue;
-        if (FILE* f = std::fopen(path.c_str(), "rb")) return f;
+        if (FILE* f = openRegularFile(path.c_str(), "rb")) return f;
     }
     return nullptr;
 }
@@ -150,7 +151,10 @@ bool writeEps(const char* fileName) {
         XXXprintf("& Can't open postscript header file pixeldf3.dat.\n");
         return false;
     }
-    FILE* out = fileName ? std::fopen(fileName, "wb") : nullptr;
+    // Written beside the target and renamed over it when complete: a full
+    // disk leaves the previous dump as it was.
+    ReplacingFile replacing(fileName);
+    FILE* out = replacing.stream();
     if (!out) {
         std::fclose(header);
         XXXprintf("& Can't open EPS output file\n");
@@ -180,6 +184,5 @@ bool writeEps(const char* fileName) {
     }
     std::fprintf(out, "showpage restore\n");
     std::fprintf(out, "%%%%Trailer\n");
-    const bool ok = std::ferror(out) == 0;
-    return std::fclose(out) == 0 && ok;
+    return replacing.commit();
 }

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "core/regular_files.h"
 #include "display/dpyemu.h"
 
 #ifdef KV42_HAVE_PNG
@@ -15,13 +16,14 @@ std::string writeScreenPng(const char* fileName, int scale) {
     (void)fileName;
     return "PNG output is not available in this build";
 #else
-    FILE* f = std::fopen(fileName, "wb");
-    if (!f) return std::string("cannot open ") + fileName;
+    // Written beside the target and renamed over it when complete.
+    ReplacingFile replacing(fileName);
+    FILE* f = replacing.stream();
+    if (!f) return std::string("cannot open ") + fileName + ": " + replacing.error();
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     if (!png || !info || setjmp(png_jmpbuf(png))) {
         png_destroy_write_struct(&png, &info);
-        std::fclose(f);
         return std::string("cannot write ") + fileName;
     }
     const int width = DPY_PIXELS_PER_RASTER * scale;
@@ -40,6 +42,7 @@ std::string writeScreenPng(const char* fileName, int scale) {
     }
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
-    return std::fclose(f) == 0 ? std::string() : std::string("cannot write ") + fileName;
+    if (!replacing.commit()) return std::string("cannot write ") + fileName + ": " + replacing.error();
+    return std::string();
 #endif
 }

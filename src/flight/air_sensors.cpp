@@ -67,7 +67,7 @@ float factoryCorrection(int channel, float x) {
 }
 
 int32_t staticPressureToPa(uint16_t raw) {
-    int32_t pa = 107799 - (int32_t(raw) * 82784) / 8190;
+    int32_t pa = int32_t(107799 - (int64_t(raw) * 82784) / 8190);  // raw is 16 bits: beyond 32-bit products
     return truncToInt(factoryCorrection(CAL_STATIC, pa / 100.0f) * 100.0);
 }
 

@@ -158,8 +158,8 @@ void airspeedInFlightStep(int) {
 KV42_ENTRY_POINT(AirspeedInFlightStep, airspeedInFlightStep);
 
 // ---- static pressure, altitude and density (phase 1)
-void moveReserve(NAV_Variable& reserve, int32_t change) {
-    if (hasValue(reserve) && change != 0) setValue(&reserve, truncToInt(double(reserve.value) + change));
+void moveReserve(NAV_Variable& reserve, int64_t change) {
+    if (hasValue(reserve) && change != 0) setValue(&reserve, truncToInt(double(reserve.value) + double(change)));
 }
 
 bool densityInputsChanged() {
@@ -178,8 +178,8 @@ void pressureAltitudeDensity(int) {
         int32_t previous = altitude.value;
         int32_t now = truncToInt(double(standard) - airData.altimeterOffset);
         if (previous != BIG_AMNT) {
-            moveReserve(alt_reserve, now - previous);
-            moveReserve(monkey_alt_reserve, now - previous);
+            moveReserve(alt_reserve, int64_t(now) - previous);
+            moveReserve(monkey_alt_reserve, int64_t(now) - previous);
         }
         setValue(&altitude, now);
         staticPressureRead(in.raw, now);

@@ -8,6 +8,7 @@
 #include "flight/air_sensors.h"
 #include "flight/airdata.h"
 #include "flight/atmosphere.h"
+#include "flight/flight_values.h"
 
 // Change routine of `altitude`: the entered altitude sets the altimeter.
 void altitudeEntered(NAV_Variable* var) {
@@ -19,9 +20,10 @@ void altitudeEntered(NAV_Variable* var) {
         entered = var->value;
     }
     if (entered == BIG_AMNT || altitude_ICAO_std.value == BIG_AMNT) return;
-    airData.altimeterOffset = altitude_ICAO_std.value - entered;
-    double setting = std::trunc(pressureFromHeight(airData.altimeterOffset));
-    setValue(&alt_setting, int32_t(setting));
+    // An absurd entry (far above or below the standard height) gives a
+    // setting at the edge of the 32-bit range, not an overflow.
+    airData.altimeterOffset = truncToInt(double(altitude_ICAO_std.value) - entered);
+    setValue(&alt_setting, truncToInt(std::trunc(pressureFromHeight(airData.altimeterOffset))));
 }
 
 // Change routine of `alt_setting`: the offset follows and the static

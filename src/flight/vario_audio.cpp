@@ -27,6 +27,9 @@ enum {
 constexpr int32_t kSlowFlight = 138850;    // 50 km/h
 constexpr int32_t kLiftTicks = 300;        // 4 s
 constexpr int32_t kLiftRepeatTicks = 1875; // 25 s
+// Far above anything the sound hardware plays: out-of-range speeds and
+// climbs give this pitch instead of an overflow.
+constexpr int64_t kMaxPitch = 100000;
 
 struct AudioState {
     AudioOutput out;
@@ -55,24 +58,27 @@ struct Tone {
     bool warble = false;
 };
 
+int pitch(int64_t hz) { return int(std::clamp<int64_t>(hz, 0, kMaxPitch)); }
+int pitch(double hz) { return hz > 0 ? pitch(int64_t(std::min(hz, double(kMaxPitch)))) : 0; }
+
 Tone silent() { return Tone{}; }
-Tone continuous(int pitch) {
+Tone continuous(int64_t hz) {
     Tone t;
     t.on = true;
-    t.pitchHigh = t.pitchLow = pitch;
+    t.pitchHigh = t.pitchLow = pitch(hz);
     return t;
 }
-Tone chopped(int pitch, int on, int off) {
-    Tone t = continuous(pitch);
+Tone chopped(int64_t hz, int on, int off) {
+    Tone t = continuous(hz);
     t.on_ = on;
     t.off = off;
     return t;
 }
-Tone warbling(int high, int low, int on, int off) {
+Tone warbling(int64_t high, int64_t low, int on, int off) {
     Tone t;
     t.on = true;
-    t.pitchHigh = high;
-    t.pitchLow = low;
+    t.pitchHigh = pitch(high);
+    t.pitchLow = pitch(low);
     t.on_ = on;
     t.off = off;
     t.warble = true;
@@ -80,14 +86,14 @@ Tone warbling(int high, int low, int on, int off) {
 }
 // 7500 / denominator for beep timings; a denominator that is not positive
 // (out-of-range inputs) gives the shortest timing instead of a fault.
-int timing(int numerator, int denominator) { return denominator > 0 ? numerator / denominator : 1; }
+int timing(int numerator, int64_t denominator) { return denominator > 0 ? int(numerator / denominator) : 1; }
 
 int status(int mode, bool climbing) {
-    int32_t stf = speedToFlyNow();
-    int32_t tas = valueOr0(true_airspeed);
-    int32_t band = valueOr0(deadband) == 1 ? stf * 3 / 16 : valueOr0(deadband) == 2 ? stf / 4 : stf / 8;
+    const int64_t stf = speedToFlyNow();
+    const int64_t tas = valueOr0(true_airspeed);
+    const int64_t band = valueOr0(deadband) == 1 ? stf * 3 / 16 : valueOr0(deadband) == 2 ? stf / 4 : stf / 8;
     bool slow = valueOr0(int_cal_airspeed) <= kSlowFlight;
-    int s = (slow || std::abs(int64_t(tas) - stf) < band) ? ST_IN_BAND : (tas < stf ? ST_TOO_SLOW : ST_TOO_FAST);
+    int s = (slow || std::abs(tas - stf) < band) ? ST_IN_BAND : (tas < stf ? ST_TOO_SLOW : ST_TOO_FAST);
     int32_t climb = valueOr0(true_climb), mc = valueOr0(true_mc_setting);
     if (mode > 9 || mode < 0) {
         XXXprintf("&unprocessed audio mode=%d (while setting 'status')\n", mode);
@@ -135,11 +141,11 @@ Tone unswitchedTone(int mode, int s, int w, int32_t command) {
     if (s == ST_TOO_SLOW) {
         int64_t sc = command;
         if (mode == 5) {
-            int c = timing(7500, int(sc * -2700 / 50000 + 2500)) / 2;
+            int c = timing(7500, sc * -2700 / 50000 + 2500) / 2;
             if (c == 0) c = 1;
-            return warbling(int(sc * -307 / 50000 + 360), int(sc * -250 / 50000 + 180), c, c);
+            return warbling(sc * -307 / 50000 + 360, sc * -250 / 50000 + 180, c, c);
         }
-        int x = int(sc * -950 / 50000 + 800);
+        int64_t x = sc * -950 / 50000 + 800;
         return mode == 6 ? chopped(x, 7, 9) : chopped(x, 15, 9);
     }
     return silent();
@@ -160,11 +166,11 @@ Tone mode9Tone(int s, int32_t command) {
     int32_t climb = valueOr0(true_climb);
     int scale = std::clamp(valueOr0(varios_scale), 0, 3);
     int64_t g = scale == 0 ? int64_t(climb) * 4 : scale == 1 ? int64_t(climb) * 2 : scale == 2 ? climb : climb / 2;
-    int32_t delta = (valueOr0(true_airspeed) - speedToFlyNow()) / 2777;
+    const int64_t delta = (int64_t(valueOr0(true_airspeed)) - speedToFlyNow()) / 2777;
     if (s == ST_ABOVE_MC || s == ST_BELOW_MC) {
-        int high = std::max<int64_t>(0, g * 1000 / 50000 + 500);
-        int low = std::max<int64_t>(0, g * 840 / 50000 + 465);
-        int c = timing(15000, int(g / 100 + 400));
+        int64_t high = g * 1000 / 50000 + 500;
+        int64_t low = g * 840 / 50000 + 465;
+        int c = timing(15000, g / 100 + 400);
         int f = c / 2;
         if (s == ST_BELOW_MC) {
             f += c / 8;
@@ -173,13 +179,13 @@ Tone mode9Tone(int s, int32_t command) {
         return warbling(high, low, c, f);
     }
     if (s == ST_SINKING) {
-        int x = int(g * 275 / 50000 + 500);
+        int64_t x = g * 275 / 50000 + 500;
         return x < 200 ? silent() : continuous(x);
     }
     if (s == ST_TOO_SLOW) return continuous(delta < -107 ? 200 : 2 * delta + 415);
     if (s == ST_TOO_FAST) {
         int c = timing(1500, delta + 40);
-        return chopped(int(500 + command * 200 * 0.0001), c, c / 2);
+        return chopped(pitch(500 + double(command) * 200 * 0.0001), c, c / 2);
     }
     return silent();
 }

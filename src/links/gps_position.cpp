@@ -1,5 +1,6 @@
 #include "links/gps_position.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 
@@ -34,10 +35,18 @@ KV42_ON_RESET(resetPosition);
 
 int32_t valueOr(const NAV_Variable& v, int32_t fallback) { return v.value == BIG_AMNT ? fallback : v.value; }
 
+// A flat coordinate from a computed one: a position dead-reckoned across a
+// jump of the clock can lie far beyond the 32-bit range; it stops at its edge.
+int32_t flatCoordinate(double v) {
+    if (!(v > -2147483647.0)) return -2147483647;
+    if (!(v < 2147483646.0)) return 2147483646;
+    return int32_t(v);
+}
+
 // A displacement of distance cm along a compass heading (1/100 degree).
 FlatXY along(FlatXY from, double distance, int32_t heading) {
     const double a = heading * kRadiansPerUnit;
-    return FlatXY{int32_t(from.x + distance * std::sin(a)), int32_t(from.y + distance * std::cos(a))};
+    return FlatXY{flatCoordinate(from.x + distance * std::sin(a)), flatCoordinate(from.y + distance * std::cos(a))};
 }
 
 bool inFlight() { return int_cal_airspeed.value != BIG_AMNT && int_cal_airspeed.value > IN_FLIGHT_AIRSPEED; }
@@ -141,7 +150,8 @@ void gps_positionStep(int) {
         }
     }
     if (inFlight()) {
-        const int64_t t = now - pos.bestTime;
+        // A clock set back (a new date) gives no time to reckon over.
+        const int64_t t = std::max<int64_t>(0, now - pos.bestTime);
         if (gps.newFix && t < kFreshFixSeconds) {
             pos.current = along(pos.best, double(gps.groundSpeed) / 100.0 * t, gps.track);
         } else if (wind_speed.value != BIG_AMNT && wind_direction.value != BIG_AMNT) {
@@ -185,7 +195,7 @@ void gps_positionFromCorrection() {
     if (d < 0) phi += M_PI;
     const double theta = target.hasLeg ? (target.legBearing * kRadiansPerUnit + M_PI) - phi : phi;
     const double len = std::abs(d);
-    FlatXY p{int32_t(target.next.x + len * std::sin(theta)), int32_t(target.next.y + len * std::cos(theta))};
+    FlatXY p{flatCoordinate(target.next.x + len * std::sin(theta)), flatCoordinate(target.next.y + len * std::cos(theta))};
     gps_setBestPosition(p, int64_t(currentUnixTime()));
 }
 

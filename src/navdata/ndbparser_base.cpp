@@ -1,11 +1,10 @@
 // The error list and the logical-line reader of the navigation database parser.
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cstdarg>
 #include <cstring>
 #include <new>
 
+#include "core/regular_files.h"
 #include "navdata/ndbparser.h"
 
 namespace {
@@ -97,9 +96,9 @@ std::string ParseDBfile_base::ErrorReport() const {
 }
 
 void ParseDBfile_base::open(const char* fileName) {
-    struct stat info;
-    if (stat(fileName, &info) != 0 || !S_ISREG(info.st_mode) ||
-        !(file_ = std::fopen(fileName, "r")))
+    // Checked on the open file itself: a FIFO put in its place after a
+    // check by name would block the open.
+    if (!(file_ = openRegularFile(fileName, "r")))
         throw ParseException("Input file not found (unique 8-char name?)");
     // A byte order mark: UTF-8 is skipped, UTF-16 refused. UTF-16 without a
     // mark shows as zero bytes between the first characters.

@@ -4,8 +4,10 @@
 #include <cstdio>
 #include <string>
 
+#include "core/debuglog.h"
 #include "core/entry_points.h"
 #include "core/navstruc.h"
+#include "core/regular_files.h"
 #include "core/scheduler.h"
 #include "simcmd/command_files.h"
 #include "simcmd/execute.h"
@@ -19,7 +21,18 @@ int main(int argc, char** argv) {
 
     CommandLineSwitches switches = parseSwitches(argc, argv);
     if (!applyLongOptions(switches.otherArguments)) return 2;
-    applySwitches(switches);
+    // Lines go out whole, so that the signal handler's own lines, written
+    // past the C library, never land in the middle of one.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    // Without a script the commands come from standard input, which must
+    // not be the file the log would overwrite.
+    if (!switches.hasScript && switches.hasLogFile &&
+        identityOf(stdin) == identityOf(switches.logFileName.c_str())) {
+        XXXprintf("& Could not open log file %s: the file is the standard input\n", switches.logFileName.c_str());
+        switches.hasLogFile = false;
+        reportOutputFailure("could not open log file " + switches.logFileName);
+    }
+    if (!applySwitches(switches)) reportOutputFailure("could not open log file " + switches.logFileName);
 
     bootInstrument();
 
@@ -40,5 +53,7 @@ int main(int argc, char** argv) {
         if (idleStep() == IdleResult::Paused) scriptPaused = false;
     }
     runExitHooks();
-    return 0;
+    closeLogFile();
+    if (!logFileFailure().empty()) reportOutputFailure(logFileFailure());
+    return outputFailed() ? 1 : 0;
 }

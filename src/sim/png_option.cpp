@@ -4,6 +4,7 @@
 #include <string>
 
 #include "display/png_output.h"
+#include "simcmd/command_files.h"
 #include "sim/long_options.h"
 #include "sim/sim_host.h"
 
@@ -13,8 +14,13 @@ std::string pngFile;
 int pngScale = 1;
 
 void writePicture() {
-    const std::string error = writeScreenPng(pngFile.c_str(), pngScale);
-    if (!error.empty()) std::fprintf(stderr, "kv42sim: --png: %s\n", error.c_str());
+    // The picture replaces its file: never the log or a file the run reads.
+    std::string error = fileInUseConflict(pngFile.c_str(), FileUse::Writing);
+    if (!error.empty())
+        error = "cannot write " + pngFile + ": " + error;
+    else
+        error = writeScreenPng(pngFile.c_str(), pngScale);
+    if (!error.empty()) reportOutputFailure("--png: " + error);
 }
 
 void pngOption(const char* value) {

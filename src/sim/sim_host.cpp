@@ -13,7 +13,14 @@ std::vector<SimHook>& exitHooks() {
     static std::vector<SimHook> hooks;
     return hooks;
 }
+bool anyOutputFailed = false;
 }  // namespace
+
+void reportOutputFailure(const std::string& text) {
+    std::fprintf(stderr, "kv42sim: %s\n", text.c_str());
+    anyOutputFailed = true;
+}
+bool outputFailed() { return anyOutputFailed; }
 
 void addDisplayRefreshHook(SimHook hook) { refreshHooks().push_back(hook); }
 void addExitHook(SimHook hook) { exitHooks().push_back(hook); }

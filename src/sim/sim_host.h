@@ -1,5 +1,7 @@
 #pragma once
 // The host of the headless runner: the log window is standard output.
+#include <string>
+
 #include "core/host.h"
 
 class SimHost : public Host {
@@ -9,6 +11,7 @@ public:
     [[noreturn]] void assertionFailure(const std::string& text) override;
     [[noreturn]] void exitProgram(int status) override;
     void refreshDisplay() override;
+    int signalLogDescriptor() const override { return 1; }  // the log window is standard output
 };
 
 // Work to do whenever the display window would repaint, and before the
@@ -18,3 +21,7 @@ void addDisplayRefreshHook(SimHook hook);
 void addExitHook(SimHook hook);
 // Runs the exit hooks (once) and flushes the output.
 void runExitHooks();
+// An output the run was asked for could not be written: reported on
+// standard error at once, and the exit status becomes 1.
+void reportOutputFailure(const std::string& text);
+bool outputFailed();

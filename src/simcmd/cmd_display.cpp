@@ -4,6 +4,7 @@
 #include <string>
 
 #include "display/dumps.h"
+#include "simcmd/command_files.h"
 #include "simcmd/interpreter.h"
 #include "simcmd/interpreter_internal.h"
 
@@ -28,6 +29,9 @@ const char* displayCommand(const Command& cmd) {
     case 'P': {
         std::string file;
         if (!scan.word(file)) return "D P filename expected.\n";
+        // The dump replaces its file: never a script, the log or a GPS file.
+        const std::string inUse = fileInUseConflict(file.c_str(), FileUse::Writing);
+        if (!inUse.empty()) return resultf("& Could not open or write %s: %s", file.c_str(), inUse.c_str());
         if (!writeEps(file.c_str()))
             return resultf("& Could not open or write %s", file.c_str());
         return nullptr;

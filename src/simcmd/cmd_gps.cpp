@@ -2,10 +2,13 @@
 // input and output files of the GPS serial stream. The files belong to the
 // interpreter; the stream only holds them.
 #include <cctype>
+#include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <string>
 
 #include "core/registry.h"
+#include "core/regular_files.h"
 #include "simcmd/command_files.h"
 #include "simcmd/interpreter_internal.h"
 #include "simworld/gps_sim.h"
@@ -19,6 +22,7 @@ FILE* gpsInputFile = nullptr;
 FILE* gpsOutputFile = nullptr;
 
 void closeFile(FILE*& file) {
+    forgetOpenFile(file);
     if (file) std::fclose(file);
     file = nullptr;
 }
@@ -34,17 +38,36 @@ void redirectStream(int pcPort) {
 }
 
 // Replaces one of the two files. The stream is told about the change even
-// when the new file cannot be opened, so it never holds a closed file.
-const char* replaceFile(FILE*& file, const std::string& name, const char* mode) {
+// when the new file cannot be opened, so it never holds a closed file. The
+// output must not be a file the run reads or writes already (a script, the
+// log, the input), and the input not one it writes.
+const char* replaceFile(FILE*& file, const std::string& name, FileUse use) {
+    const bool output = use == FileUse::Writing;
     closeFile(file);
-    file = openRegularFile(name.c_str(), mode);
+    std::string why = fileInUseConflict(name.c_str(), use);
+    const bool inUse = !why.empty();
+    if (!inUse) file = openRegularFile(name.c_str(), output ? "wb" : "rb", &why);
+    if (file) noteOpenFile(file, use, output ? "the GPS output file" : "the GPS input file");
     redirectStream(kNoPcPort);
-    if (!file) return resultf("& Could not open %s", name.c_str());
-    return nullptr;
+    if (file) return nullptr;
+    if (inUse || errno == EINVAL) return resultf("& Could not open %s: %s", name.c_str(), why.c_str());
+    return resultf("& Could not open %s", name.c_str());
 }
+
+// Limits of a simulated fix: half the earth's circumference either way from
+// the map origin, a compass track, and the ground speeds the NMEA input takes.
+constexpr double kMaxOffsetKm = 20000;
+constexpr double kMaxTrackDegrees = 360;
+constexpr double kMaxGroundSpeedKmh = 185200;  // 100000 knots
 
 const char* simulatedFix(char kind, double x, double y, bool withTrack, double track, double speed) {
     if (kind != 'P' && kind != 'M') return kGpsHelp;
+    if (!(std::fabs(x) <= kMaxOffsetKm && std::fabs(y) <= kMaxOffsetKm))
+        return "& G: x and y must lie within 20000 km of the map origin";
+    if (withTrack && !(track >= 0 && track <= kMaxTrackDegrees))
+        return "& G: the track must be 0 to 360 degrees";
+    if (withTrack && !(speed >= 0 && speed <= kMaxGroundSpeedKmh))
+        return "& G: the speed must be 0 to 185200 km/h";
     gpsSim_fix(kind == 'P', truncateToInt32(x * 100000), truncateToInt32(y * 100000), withTrack,
                withTrack ? truncateToInt32(track * 100) : 0, withTrack ? truncateToInt32(speed * 2777) : 0);
     return nullptr;
@@ -71,10 +94,10 @@ const char* gpsCommand(const Command& cmd) {
     switch (parts < 2 ? 0 : option) {
     case 'F':
         if (!names.word(name)) return "G F filename expected.\n";
-        return replaceFile(gpsInputFile, name, "rb");
+        return replaceFile(gpsInputFile, name, FileUse::Reading);
     case 'L':
         if (!names.word(name)) return "G L filename expected.\n";
-        return replaceFile(gpsOutputFile, name, "wb");
+        return replaceFile(gpsOutputFile, name, FileUse::Writing);
     case 'X':
         closeFile(gpsInputFile);
         closeFile(gpsOutputFile);

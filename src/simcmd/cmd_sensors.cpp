@@ -2,6 +2,7 @@
 // hex value, "F" forces the airspeed to the speed to fly or the vario to the
 // polar sink. The sensors' conversions belong to the simulated world.
 #include <cctype>
+#include <cmath>
 
 #include "core/debuglog.h"
 #include "core/inputs.h"
@@ -99,6 +100,7 @@ const char* analogInputCommand(const Command& cmd) {
     }
     if (parts == 2 && scan.real(x)) ++parts;
     if (parts < 3) return kAnalogInputHelp;
+    if (!std::isfinite(x)) return "& I: the value must be a finite number";
 
     switch (transducer) {
     case 'A': writeSensor(sensorInput.staticPressure, sensorFromHeight(truncateToInt32(x * 100))); break;

@@ -104,8 +104,17 @@ const char* variableCommand(const Command& cmd) {
         // A variable without a value must not get a delta: the change routine
         // would find the no-value rule broken.
         if (var->value == BIG_AMNT) return "& +/- operator illegal for variable without value";
+        // The variable's range holds for "+" and "-" as for ":": a choice out
+        // of range has no text to show, a sum beyond 32 bits no meaning. The
+        // delta of a point variable counts steps through the points instead.
+        const int64_t amount = cmd.letter == '-' ? -int64_t(number) : int64_t(number);
+        const int64_t result = int64_t(var->value) + var->delta + amount;
+        if (!isPointType(var->type)) {
+            if (result > var->maxval) return resultf("& %c: cannot go > max allowed value", cmd.letter);
+            if (result < var->minval) return resultf("& %c: cannot go < min allowed value", cmd.letter);
+        }
         DbLock lock;
-        addToDelta(var, cmd.letter == '-' ? -int64_t(number) : int64_t(number));
+        addToDelta(var, amount);
         return nullptr;
     }
     }

@@ -1,16 +1,19 @@
 #include "simcmd/command_files.h"
 
-#include <sys/stat.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "core/debuglog.h"
 #include "core/entry_points.h"
 #include "core/registry.h"
+#include "core/regular_files.h"
 
 namespace {
 
@@ -39,9 +42,24 @@ CommandFile stack[kMaxCommandFiles];
 int depth = -1;
 char lineBuffer[kMaxScriptLine + 1];
 
-FILE* logFile = nullptr;
+// The log file is written with write(2), one call per text, so that a
+// failed write can be cut back to the last whole text and the signal
+// handler can add its lines without the C library.
+int logFd = -1;
 std::string logFileName;
+FileIdentity logIdentity;
+off_t logGoodSize = 0;        // bytes written by complete texts
+bool logAtLineStart = true;   // the last text written ended its line
+std::string logFailure;       // the first write failure, reported once
 bool closeAtExitArranged = false;
+
+// Other files of the run: the GPS input and output files.
+struct OpenFile {
+    FILE* file;
+    FileUse use;
+    std::string what;
+};
+std::vector<OpenFile> otherFiles;
 
 void closeEntry(CommandFile& entry) {
     if (entry.file && !entry.quiet) std::fclose(entry.file);
@@ -94,10 +112,13 @@ bool readPiece(CommandFile& entry, std::string& text) {
     return lineEnded || !text.empty();
 }
 
-bool isCommentLine(const std::string& text) {
+// Program output (";") and error reports ("&") in a script are skipped
+// without a cycle, so that a replayed log runs exactly the cycles of the
+// run that wrote it.
+bool isProgramOutputLine(const std::string& text) {
     for (char c : text) {
         if (std::isspace((unsigned char)c)) continue;
-        return c == ';';
+        return c == ';' || c == '&';
     }
     return false;
 }
@@ -107,6 +128,8 @@ void closeLogAtExit() { closeLogFile(); }
 void resetCommandFiles() {
     closeAllCommandFiles();
     closeLogFile();
+    logFailure.clear();
+    otherFiles.clear();
     lineBuffer[0] = '\0';
 }
 KV42_ON_RESET(resetCommandFiles);
@@ -116,16 +139,27 @@ KV42_ENTRY_POINT(CloseCommandFiles, closeCommandFilesAtColdStart);
 
 }  // namespace
 
-FILE* openRegularFile(const char* name, const char* mode) {
-    FILE* file = std::fopen(name, mode);
-    if (!file) return nullptr;
-    struct stat info;
-    if (fstat(fileno(file), &info) == 0 && S_ISDIR(info.st_mode)) {
-        std::fclose(file);
-        errno = EISDIR;
-        return nullptr;
+void noteOpenFile(FILE* file, FileUse use, const char* what) {
+    if (file) otherFiles.push_back(OpenFile{file, use, what});
+}
+
+void forgetOpenFile(FILE* file) {
+    for (size_t i = 0; i < otherFiles.size(); ++i)
+        if (otherFiles[i].file == file) otherFiles.erase(otherFiles.begin() + long(i--));
+}
+
+std::string fileInUseConflict(const char* name, FileUse use) {
+    const FileIdentity target = identityOf(name);
+    if (!target.valid) return {};
+    if (target == logIdentity) return "the file is the log file";
+    for (const OpenFile& f : otherFiles)
+        if ((use == FileUse::Writing || f.use == FileUse::Writing) && target == identityOf(f.file))
+            return "the file is " + f.what;
+    if (use == FileUse::Writing) {
+        for (int i = 0; i <= depth; ++i)
+            if (target == identityOf(stack[i].file)) return "the file is a script being run";
     }
-    return file;
+    return {};
 }
 
 // A script names its nested scripts relative to itself: a relative name not
@@ -144,14 +178,27 @@ void openCommandFile(const char* name) {
         XXXprintf("& Too many command files.");
         return;
     }
+    // A script must not be a file this run writes: it would read its own
+    // output for ever.
     std::string path = name;
-    FILE* file = openRegularFile(name, "r");
-    if (!file) {
+    std::string why = fileInUseConflict(name, FileUse::Reading);
+    bool inUse = !why.empty();
+    FILE* file = inUse ? nullptr : openRegularFile(name, "r", &why);
+    if (!file && !inUse && errno == ENOENT) {
         const std::string beside = besideCallingScript(name);
-        if (!beside.empty() && (file = openRegularFile(beside.c_str(), "r"))) path = beside;
+        if (!beside.empty()) {
+            std::string besideWhy = fileInUseConflict(beside.c_str(), FileUse::Reading);
+            inUse = !besideWhy.empty();
+            if (!inUse) file = openRegularFile(beside.c_str(), "r", &besideWhy);
+            if (file) path = beside;
+            else if (inUse || errno == EINVAL) why = besideWhy;
+        }
     }
     if (!file) {
-        XXXprintf("& Could not open %s\n", name);
+        if (inUse || errno == EINVAL)
+            XXXprintf("& Could not open %s: %s\n", name, why.c_str());
+        else
+            XXXprintf("& Could not open %s\n", name);
         return;
     }
     XXXprintf("; ==== start of command file %s ====\n", path.c_str());
@@ -187,7 +234,7 @@ const char* readNextScriptLine() {
             if (!quiet) XXXprintf("; ==== end of command file (%s) ====\n", name.c_str());
             continue;
         }
-        if (isCommentLine(text)) continue;  // program output: costs no cycle
+        if (isProgramOutputLine(text)) continue;  // costs no cycle
         got = true;
     }
     if (!got) return nullptr;
@@ -198,16 +245,38 @@ const char* readNextScriptLine() {
 }
 
 bool openLogFile(const char* name) {
+    if (name && *name) {
+        // Refused before the current log is closed: nothing is lost.
+        const std::string conflict = fileInUseConflict(name, FileUse::Writing);
+        if (!conflict.empty() && identityOf(name) != logIdentity) {
+            XXXprintf("& Could not open log file %s: %s\n", name, conflict.c_str());
+            return false;
+        }
+    }
     closeLogFile();
     if (!name || !*name) return false;
-    FILE* file = openRegularFile(name, "w");
+    std::string why;
+    FILE* file = openRegularFile(name, "w", &why);
     if (!file) {
+        if (errno == EINVAL)
+            XXXprintf("& Could not open log file %s: %s\n", name, why.c_str());
+        else
+            XXXprintf("& Could not open log file %s\n", name);
+        return false;
+    }
+    logFd = dup(fileno(file));
+    std::fclose(file);
+    if (logFd < 0) {
         XXXprintf("& Could not open log file %s\n", name);
         return false;
     }
-    logFile = file;
+    fcntl(logFd, F_SETFD, FD_CLOEXEC);
     logFileName.assign(name, strnlen(name, kMaxName));
+    logIdentity = identityOf(name);
+    logGoodSize = 0;
+    logAtLineStart = true;
     setLogFileWriter(writeDebugText);
+    setLogFileDescriptor(logFd);
     if (!closeAtExitArranged) {
         closeAtExitArranged = true;
         std::atexit(closeLogAtExit);
@@ -216,23 +285,71 @@ bool openLogFile(const char* name) {
 }
 
 void closeLogFile() {
-    if (logFile) std::fclose(logFile);
-    logFile = nullptr;
+    setLogFileDescriptor(-1);
+    if (logFd >= 0 && ::close(logFd) != 0 && logFailure.empty())
+        logFailure = "could not write log file " + logFileName + ": " + std::strerror(errno);
+    logFd = -1;
     logFileName.clear();
+    logIdentity = FileIdentity{};
 }
 
-bool logFileOpen() { return logFile != nullptr; }
+bool logFileOpen() { return logFd >= 0; }
+const std::string& logFileFailure() { return logFailure; }
 
+namespace {
+
+// Writes one whole text. On the first failure the log is cut back to the
+// last whole text, closed, and the failure reported once on the log window.
+void writeLog(const char* text, size_t length) {
+    if (logFd < 0) return;
+    size_t done = 0;
+    while (done < length) {
+        const ssize_t n = ::write(logFd, text + done, length - done);
+        if (n > 0) {
+            done += size_t(n);
+        } else if (n < 0 && errno == EINTR) {
+            continue;
+        } else {
+            const int error = n < 0 ? errno : ENOSPC;
+            if (ftruncate(logFd, logGoodSize) != 0) {
+                // the partial text stays; the report below still tells
+            }
+            const std::string name = logFileName;
+            closeLogFile();
+            if (logFailure.empty()) {
+                logFailure = "could not write log file " + name + ": " + std::strerror(error);
+                logToWindow("& Could not write log file %s: %s\n", name.c_str(), std::strerror(error));
+            }
+            return;
+        }
+    }
+    logGoodSize += off_t(length);
+    if (length > 0) logAtLineStart = text[length - 1] == '\n';
+}
+
+}  // namespace
+
+// Program output must replay as nothing: a line of it that does not begin
+// with ";" or "&" (an empty line, a point listing, a message text) would run
+// as a command, so it gets a ";" in front.
 void writeDebugText(const char* text) {
-    if (!logFile) return;
-    std::fputs(text, logFile);
-    std::fflush(logFile);
+    if (logFd < 0) return;
+    std::string out;
+    bool lineStart = logAtLineStart;
+    for (const char* p = text; *p; ++p) {
+        if (lineStart && *p != ';' && *p != '&') out += ';';
+        out += *p;
+        lineStart = *p == '\n';
+    }
+    writeLog(out.data(), out.size());
 }
 
 void writeCommandLine(const char* text, bool asComment) {
-    if (!logFile) return;
-    if (asComment || depth >= 1) std::fputs(";; ", logFile);
-    std::fputs(text, logFile);
-    std::fputc('\n', logFile);
-    std::fflush(logFile);
+    if (logFd < 0) return;
+    // A command starts its own line even after unfinished program output.
+    std::string line = logAtLineStart ? "" : "\n";
+    if (asComment || depth >= 1) line += ";; ";
+    line += text;
+    line += '\n';
+    writeLog(line.data(), line.size());
 }

@@ -4,6 +4,7 @@
 // records every executed command and the debug output so that it replays as
 // a script.
 #include <cstdio>
+#include <string>
 
 constexpr int kMaxCommandFiles = 8;
 constexpr int kMaxScriptLine = 200;  // longer lines are read in pieces
@@ -33,5 +34,16 @@ void writeDebugText(const char* text);
 // (or one that is replayed through another line) becomes a ";; " comment.
 void writeCommandLine(const char* text, bool asComment = false);
 
-// Opens a file that must not be a directory (fopen succeeds on directories).
-FILE* openRegularFile(const char* name, const char* mode);
+// The first write failure of a log file ("" when none): the log was cut
+// back to its last whole line and closed; the run goes on without it.
+const std::string& logFileFailure();
+
+// The other files a run has open (GPS input and output), so that no file is
+// written while it is read or written for another purpose.
+enum class FileUse { Reading, Writing };
+void noteOpenFile(FILE* file, FileUse use, const char* what);  // what: "the GPS input file"
+void forgetOpenFile(FILE* file);
+// Why the named file may not be opened for this use now ("" when it may):
+// a file being written is neither read nor written again, and an open
+// script or GPS input file is not written.
+std::string fileInUseConflict(const char* name, FileUse use);

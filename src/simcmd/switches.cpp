@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "core/debuglog.h"
+#include "core/regular_files.h"
 #include "simcmd/command_files.h"
 #include "simcmd/execute.h"
 
@@ -40,9 +42,16 @@ CommandLineSwitches parseSwitches(int argc, const char* const* argv) {
     return s;
 }
 
-void applySwitches(const CommandLineSwitches& s) {
+bool applySwitches(const CommandLineSwitches& s) {
     if (s.batch) batchMode = true;
     if (s.skipWaits) waitsDisabled = true;
     if (s.developer) debugMode = true;
-    if (s.hasLogFile) openLogFile(s.logFileName.c_str());
+    if (!s.hasLogFile) return true;
+    // The script is opened after the log: a log written over it would be
+    // the script the run then reads, for ever.
+    if (s.hasScript && identityOf(s.logFileName.c_str()) == identityOf(s.scriptName.c_str())) {
+        XXXprintf("& Could not open log file %s: the file is the script to run\n", s.logFileName.c_str());
+        return false;
+    }
+    return openLogFile(s.logFileName.c_str());
 }

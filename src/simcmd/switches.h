@@ -18,6 +18,7 @@ struct CommandLineSwitches {
 
 CommandLineSwitches parseSwitches(int argc, const char* const* argv);
 
-// Sets the application flags and opens the log file (a failure is reported
-// on the debug log and the program goes on without one).
-void applySwitches(const CommandLineSwitches& switches);
+// Sets the application flags and opens the log file. Returns false when a
+// log file was asked for and could not be opened (reported on the debug log;
+// the program goes on without one).
+bool applySwitches(const CommandLineSwitches& switches);

@@ -105,6 +105,7 @@ uint16_t indicatedGtoSensor(double load) {
     const int32_t offset = gMeterOffset();
     double sens = scale == 0.0 ? 0.0 : (load * 1000.0 - valueOr0(g_trim) - offset) / scale;
     XXXprintf("; indicatedGtoSensor OFFSET=%ld, SCALE=%lf, sens=%lf\n", long(offset), scale, sens);
+    if (std::isnan(sens)) return 0;
     return uint16_t(std::clamp(sens, 0.0, 4095.0));
 }
 

@@ -155,6 +155,20 @@ TEST_F(ButtonsTest, ValueKnobWritesTheDeltaOfAnAdjustableField) {
     EXPECT_EQ(knobInput.value.changed, 0x0D);
 }
 
+// A field whose variable has no value yet starts from 0, as ":" starts it;
+// a delta on the no-value mark would fail the no-value rule next cycle.
+TEST_F(ButtonsTest, ValueKnobOnAFieldWithoutValueStartsFromZero) {
+    finish_alt_MSL.value = BIG_AMNT;
+    finish_alt_MSL.delta = 0;
+    goToField(cruise_page, &finish_alt_MSL);
+    turn(knobInput.value, -3);
+    EXPECT_EQ(finish_alt_MSL.value, 0);
+    EXPECT_EQ(finish_alt_MSL.delta, valueStepDelta(finish_alt_MSL, 0, 0, -3));
+    EXPECT_LT(finish_alt_MSL.delta, 0);
+    defaultChange(&finish_alt_MSL);
+    EXPECT_EQ(finish_alt_MSL.value, valueStepDelta(finish_alt_MSL, 0, 0, -3));
+}
+
 TEST_F(ButtonsTest, OutputOnlyFieldIsRefused) {
     true_airspeed.value = 123;
     goToField(raw_outputs_page, &true_airspeed);

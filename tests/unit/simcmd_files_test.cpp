@@ -1,9 +1,13 @@
 // Command files: how lines are read and nested, and the log file with the
 // logging rule of the interpreter.
+#include <sys/stat.h>
+
 #include <string>
 #include <vector>
 
+#include "core/debuglog.h"
 #include "core/navstruc.h"
+#include "entry_recorder.h"
 #include "simcmd/command_files.h"
 #include "simcmd/execute.h"
 #include "simcmd_test_support.h"
@@ -64,9 +68,14 @@ TEST_F(CommandFileTest, StartAndEndLinesFrameEachFile) {
 TEST_F(CommandFileTest, FilesThatCannotBeOpened) {
     openCommandFile(path("missing.tst").c_str());
     openCommandFile(dir.string().c_str());  // fopen would accept a directory
+    ASSERT_EQ(mkfifo(path("fifo").c_str(), 0600), 0);
+    openCommandFile(path("fifo").c_str());  // fopen would wait for a writer for ever
+    openCommandFile("/dev/zero");           // would never end
     EXPECT_FALSE(anyCommandFileOpen());
-    EXPECT_EQ(testHost.transcript(), "& Could not open " + path("missing.tst") +
-                                         "\n& Could not open " + dir.string() + "\n");
+    EXPECT_EQ(testHost.transcript(), "& Could not open " + path("missing.tst") + "\n& Could not open " +
+                                         dir.string() + ": not a regular file\n& Could not open " +
+                                         path("fifo") + ": not a regular file\n" +
+                                         "& Could not open /dev/zero: not a regular file\n");
 }
 
 TEST_F(CommandFileTest, ASelfCallingScriptStopsAtEightAndUnwinds) {
@@ -162,6 +171,31 @@ TEST_F(CommandFileTest, ReplayingALogRunsTheSameCommands) {
     };
     EXPECT_EQ(values(testHost.lines), values(firstRun));
     EXPECT_EQ(values(firstRun), (Lines{"; audio_mode = 3", "; audio_mode = 3"}));
+}
+
+// Replaying a log runs exactly the cycles of the run that wrote it: program
+// output that is not a ";" or "&" line (an empty line, a listing) must not
+// replay as a command, and error reports cost no cycle when read.
+TEST_F(CommandFileTest, AReplayedLogRunsTheCyclesOfTheRun) {
+    writeFile("run.tst", "! one\n\nxyz\n= audio_mode\nT -1\n& typed report\n");
+    auto runWithLog = [&](const std::string& script, const std::string& log) {
+        EntryRecorder recorder;
+        EXPECT_TRUE(openLogFile(path(log).c_str()));
+        XXXprintf("\n; start-up output with an empty line\n");
+        XXXprintf("RAM(1) a point listing\n");
+        openCommandFile(path(script).c_str());
+        XXXprintf("& unfinished report");  // the next command starts its own line
+        while (anyCommandFileOpen()) idleStep();
+        closeLogFile();
+        return recorder.count(EntryPoint::HandleButtons);
+    };
+    const int cycles = runWithLog("run.tst", "first.log");
+    EXPECT_EQ(cycles, 3);  // "!", the empty line and "=": failed commands and reports run none
+    EXPECT_EQ(runWithLog("first.log", "second.log"), cycles);
+    const std::string first = readFile("first.log");
+    EXPECT_EQ(first.substr(0, first.find("\n\n")),
+              ";\n; start-up output with an empty line\n;RAM(1) a point listing\n"
+              "; ==== start of command file " + path("run.tst") + " ====\n& unfinished report\n! one");
 }
 
 TEST_F(CommandFileTest, LogFilesThatCannotBeCreated) {

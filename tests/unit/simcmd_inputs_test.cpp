@@ -61,8 +61,8 @@ TEST_F(InputCommandTest, BatteryAndTemperatureSetVariables) {
     }
     run("I B 1e300");  // absurd input saturates instead of overflowing
     EXPECT_EQ(voltage.value, BIG_AMNT);
-    run("I B nan");
-    EXPECT_EQ(voltage.value, 0);
+    EXPECT_EQ(run("I B nan"), "& I: the value must be a finite number");  // refused, nothing changes
+    EXPECT_EQ(voltage.value, BIG_AMNT);
 }
 
 TEST_F(InputCommandTest, HexInputsAreRawValues) {
@@ -144,6 +144,42 @@ TEST_F(InputCommandTest, GpsFixesInCentimetresAndTrackOnlyWithSpeed) {
     EXPECT_EQ(gpsFix.groundSpeed, 277700);
 }
 
+// Out-of-range fixes never reach the GPS: centimetres beyond 32 bits, a
+// track the angle code cannot fold, speeds past what the NMEA input takes.
+TEST_F(InputCommandTest, GpsFixesOutOfRangeAreRefused) {
+    struct Case {
+        const char* line;
+        const char* error;
+    } cases[] = {
+        {"G P 0 0 2147483647 10", "& G: the track must be 0 to 360 degrees"},
+        {"G P 0 0 -1 10", "& G: the track must be 0 to 360 degrees"},
+        {"G P 0 0 360.1 10", "& G: the track must be 0 to 360 degrees"},
+        {"G P 0 0 nan 10", "& G: the track must be 0 to 360 degrees"},
+        {"G P 0 0 90 -1", "& G: the speed must be 0 to 185200 km/h"},
+        {"G P 0 0 90 185201", "& G: the speed must be 0 to 185200 km/h"},
+        {"G P 0 0 90 inf", "& G: the speed must be 0 to 185200 km/h"},
+        {"G P 20000.1 0", "& G: x and y must lie within 20000 km of the map origin"},
+        {"G M 0 -1e300", "& G: x and y must lie within 20000 km of the map origin"},
+        {"G P nan 0 90 10", "& G: x and y must lie within 20000 km of the map origin"},
+    };
+    const auto messages = gpsFix.messageCount;
+    for (const Case& c : cases) EXPECT_EQ(run(c.line), c.error) << c.line;
+    EXPECT_EQ(gpsFix.messageCount, messages);
+    EXPECT_EQ(run("G P -20000 20000 360 185200"), "<ok>");  // the limits themselves are fine
+    const LatLon at = flatToLatLon(FlatXY{-2000000000, 2000000000});
+    EXPECT_EQ(gpsFix.latitude, at.lat);
+    EXPECT_EQ(gpsFix.longitude, at.lon);
+    EXPECT_EQ(gpsFix.track, 36000);
+    EXPECT_EQ(gpsFix.groundSpeed, 514300400);
+}
+
+TEST_F(InputCommandTest, SensorValuesMustBeFiniteNumbers) {
+    for (const char* line : {"I G nan", "I A inf", "I P -inf", "I V nan", "I B 1e999", "I T NAN"})
+        EXPECT_EQ(run(line), "& I: the value must be a finite number") << line;
+    EXPECT_EQ(sensorInput.gMeter.changed, 0);
+    EXPECT_EQ(sensorInput.staticPressure.changed, 0);
+}
+
 TEST_F(InputCommandTest, GpsFilesAreOpenedClosedAndHandedToTheStream) {
     const SerialStream& gps = openGpsPort();
     writeFile("fix.nmea", "$GPRMC\r\n");
@@ -165,7 +201,7 @@ TEST_F(InputCommandTest, GpsFilesAreOpenedClosedAndHandedToTheStream) {
     EXPECT_EQ(run("G F " + path("missing.nmea")), "& Could not open " + path("missing.nmea"));
     EXPECT_FALSE(gps.inputFile);
     EXPECT_TRUE(gps.outputFile);
-    EXPECT_EQ(run("G F " + dir.string()), "& Could not open " + dir.string());
+    EXPECT_EQ(run("G F " + dir.string()), "& Could not open " + dir.string() + ": not a regular file");
     EXPECT_EQ(run("G X"), "<ok>");
     EXPECT_FALSE(gps.inputFile || gps.outputFile);
     EXPECT_TRUE(std::filesystem::exists(path("out.nmea")));

@@ -24,7 +24,7 @@ TEST_F(VariableCommandTest, SetLeavesTheDeltaThatMakesTheValue) {
 }
 
 TEST_F(VariableCommandTest, AddAndSubtractChangeTheDelta) {
-    var.value = 3;
+    var.value = 5;
     var.delta = 0;
     run("+ audio_mode 2");
     EXPECT_EQ(var.delta, 2);
@@ -32,7 +32,40 @@ TEST_F(VariableCommandTest, AddAndSubtractChangeTheDelta) {
     EXPECT_EQ(var.delta, -3);
     run("+AUDIO_MODE -1");
     EXPECT_EQ(var.delta, -4);
-    EXPECT_EQ(var.value, 3);
+    EXPECT_EQ(var.value, 5);
+}
+
+// "+" and "-" keep the variable inside its range as ":" does, counting the
+// delta still pending; the ends of the range themselves are reachable.
+TEST_F(VariableCommandTest, AddAndSubtractStayInsideTheRange) {
+    struct Case {
+        const char* line;
+        const char* error;  // nullptr: accepted
+        int32_t delta;      // afterwards
+    } cases[] = {
+        {"+ audio_mode 5", "& +: cannot go > max allowed value", 0},
+        {"- audio_mode 6", "& -: cannot go < min allowed value", 0},
+        {"+ audio_mode -6", "& +: cannot go < min allowed value", 0},
+        {"- audio_mode -5", "& -: cannot go > max allowed value", 0},
+        {"+ audio_mode 2147483647", "& +: cannot go > max allowed value", 0},
+        {"- audio_mode 99999999999", "& -: cannot go < min allowed value", 0},
+        {"+ audio_mode 4", nullptr, 4},   // 9, the largest mode
+        {"+ audio_mode 1", "& +: cannot go > max allowed value", 4},
+        {"- audio_mode 9", nullptr, -5},  // 0, the smallest
+        {"- audio_mode 1", "& -: cannot go < min allowed value", -5},
+    };
+    var.value = 5;
+    var.delta = 0;
+    for (const Case& c : cases) {
+        EXPECT_EQ(run(c.line), c.error ? c.error : "<ok>") << c.line;
+        EXPECT_EQ(var.delta, c.delta) << c.line;
+    }
+    EXPECT_EQ(var.value, 5);
+    // The delta of a point variable is a number of steps through the points.
+    nextDestinationPt.value = 0;
+    nextDestinationPt.delta = 0;
+    EXPECT_EQ(run("- nextDestinationPt 36"), "<ok>");
+    EXPECT_EQ(nextDestinationPt.delta, -36);
 }
 
 TEST_F(VariableCommandTest, SetOnAVariableWithoutValueStartsFromZero) {
