@@ -88,6 +88,22 @@ grep -q "^kv42igc: cannot write stale.tst: " out.txt; check "unwritable script: 
 [ "$(cat stale.nmea)" = old ]; check "unwritable script: previous NMEA file kept" $?
 [ -z "$(ls | grep -E '^stale\.(nmea|tst)\.')" ]; check "unwritable script: no temporary files" $?
 
+# A write that fails half way (a file size limit stands in for a full disk):
+# an error, and both files from before stay as they were.
+{
+  echo HFDTE150717
+  for s in $(seq 0 1999); do
+    printf 'B%02d%02d%02d4830895N00138319EA0009200191\n' $((10 + s / 3600)) $((s / 60 % 60)) $((s % 60))
+  done
+} > long.igc
+echo old > full.nmea
+echo old > full.tst
+(trap '' XFSZ; ulimit -f 64; exec "$igc" long.igc -o full) > out.txt 2>&1
+[ $? -eq 1 ]; check "write fails half way: exit status 1" $?
+grep -q "^kv42igc: cannot write full.nmea: File too large$" out.txt; check "write fails half way: message" $?
+[ "$(cat full.nmea)" = old ] && [ "$(cat full.tst)" = old ]; check "write fails half way: files from before kept" $?
+[ -z "$(ls | grep -E '^full\.(nmea|tst)\.')" ]; check "write fails half way: no temporary files" $?
+
 "$igc" "$scenario/flight.igc" -o scenario --units metric > out.txt 2>&1
 check "scenario replay: exit status 0" $?
 sed -i 's|^! Replay of .*/flight.igc:|! Replay of flight.igc:|; s|^G F scenario.nmea$|G F flight.nmea|' scenario.tst
