@@ -115,7 +115,11 @@ void updateMemoryUse() {
 
 // Centimetres to whole metres, rounded: truncating loses up to a metre
 // on top of the altimeter's own steps.
-int32_t metres(int32_t cm) { return cm >= 0 ? (cm + 50) / 100 : -((-cm + 50) / 100); }
+// Worked in 64 bits: an altitude near the integer limits must not overflow.
+int32_t metres(int32_t cm) {
+    const int64_t c = cm;
+    return int32_t(c >= 0 ? (c + 50) / 100 : -((-c + 50) / 100));
+}
 
 void fillBasic(flightrec::loggerBasicFix& f, const GPSPublished& gps) {
     f.UTCseconds = uint32_t(gps.utcSeconds);

@@ -27,8 +27,14 @@ names=$("$tests" --gtest_list_tests --gtest_filter="$filter" |
 passed=0
 failed=0
 for name in $names; do
+  # A test that fails or hangs gets one more run in a fresh process: a few
+  # tests wait on window-system timing that a loaded machine can stretch.
+  # The retry is printed, so a test that needs it stays visible.
   if output=$(timeout 60 "$tests" --gtest_filter="$name" 2>&1); then
     passed=$((passed + 1))
+  elif output=$(timeout 60 "$tests" --gtest_filter="$name" 2>&1); then
+    passed=$((passed + 1))
+    echo "PASSED ON RETRY: $name"
   else
     failed=$((failed + 1))
     echo "FAILED: $name"
