@@ -1,15 +1,21 @@
 #include "links/gps_send.h"
 
-#include <cstring>
-
 #include "core/debuglog.h"
-#include "links/nmea_checksum.h"
 #include "links/serial_stream.h"
 
-void gps_sendSentence(char* text) {
-    nmea_addChecksum(text);
-    const int length = int(std::strlen(text));
-    XXXprintf("; Send to GPS: %*.*s\n", length - 2, length - 2, text);
+namespace {
+constexpr int kLineEndLength = 2;  // CR LF, left out of the log line
+}
+
+void gps_sendSentence(SentenceBuilder& sentence) {
+    sentence.finish();
+    const int length = int(sentence.length());
+    XXXprintf("; Send to GPS: %*.*s\n", length - kLineEndLength, length - kLineEndLength, sentence.c_str());
     if (GPSserialStreamHandle != BadSerialStreamHandle)
-        nss_writeSerialStream(GPSserialStreamHandle, text, uint32_t(length));
+        nss_writeSerialStream(GPSserialStreamHandle, sentence.c_str(), uint32_t(length));
+}
+
+void gps_sendSentence(const char* text) {
+    SentenceBuilder sentence(text);
+    gps_sendSentence(sentence);
 }

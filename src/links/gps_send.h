@@ -1,7 +1,10 @@
 #pragma once
 // Sending a sentence to the GPS (and whatever listens on its stream).
+#include "links/sentence_builder.h"
 
-// Finishes text ("$..." without checksum; room for 6 more characters) with
-// its checksum and CR LF, logs "; Send to GPS: ..." without the line end and
-// writes it to the GPS stream when that is open.
-void gps_sendSentence(char* text);
+// Finishes the sentence ("$..." without checksum) with its checksum and
+// CR LF, logs "; Send to GPS: ..." without the line end and writes it to the
+// GPS stream when that is open.
+void gps_sendSentence(SentenceBuilder& sentence);
+// The same for a fixed text.
+void gps_sendSentence(const char* text);

@@ -124,12 +124,18 @@ void sti_restart() {
     if (flying && stiRecorder) stiRecorder();
 }
 
+LatLonText splitLatLon(int32_t value, bool latitude) {
+    LatLonText t;
+    t.hemisphere = latitude ? (value < 0 ? 'S' : 'N') : (value < 0 ? 'W' : 'E');
+    const long a = std::labs(long(value)) + 3;  // half a thousandth of a minute
+    t.degrees = a / 360000;
+    t.minutes = a / 6000 - 60 * t.degrees;
+    t.thousandths = a / 6 - 1000 * (a / 6000);
+    return t;
+}
+
 char* formatLatLon(char* out, int32_t value, bool latitude) {
-    const char hemisphere = latitude ? (value < 0 ? 'S' : 'N') : (value < 0 ? 'W' : 'E');
-    const long a = std::labs(long(value)) + 3;
-    const long degrees = a / 360000;
-    const long minutes = a / 6000 - 60 * degrees;
-    const long thousandths = a / 6 - 1000 * (a / 6000);
-    std::snprintf(out, 32, "%ld:%02ld.%03ld %c ", degrees, minutes, thousandths, hemisphere);
+    const LatLonText t = splitLatLon(value, latitude);
+    std::snprintf(out, 32, "%ld:%02ld.%03ld %c ", t.degrees, t.minutes, t.thousandths, t.hemisphere);
     return out;
 }

@@ -29,6 +29,16 @@ void sti_restart();
 using StiRestartRecorder = void (*)();
 void sti_setRestartRecorder(StiRestartRecorder recorder);
 
+// A latitude or longitude (1/100 arc-second) as degrees, minutes and
+// thousandths of a minute, rounded to the nearest thousandth, and the
+// hemisphere letter ('N'/'S' or 'E'/'W').
+struct LatLonText {
+    long degrees;
+    long minutes;
+    long thousandths;
+    char hemisphere;
+};
+LatLonText splitLatLon(int32_t value, bool latitude);
 // "%d:%02d.%03d %c " from 1/100 arc-second (degrees, minutes, thousandths).
 // out must hold 32 characters. Returns out.
 char* formatLatLon(char* out, int32_t value, bool latitude);
