@@ -4,6 +4,7 @@
 #include "core/navstruc.h"
 #include "core/registry.h"
 #include "core/routine_ids.h"
+#include "flight/airspace_warning.h"
 #include "flight/datalogger.h"
 #include "flight/flight_notifiers.h"
 
@@ -13,13 +14,20 @@ using namespace datalog_routines;
 
 KV42_ENTRY_POINT(RecorderSetup, datalog_setup);
 KV42_ENTRY_POINT(FlightEvents, FlightEventsCycle);
+// The turnpoint, start and finish notifiers, then the airspace check.
+bool allNotifiers() {
+    bool event = flightNotifiers();
+    if (airspace_checkFix()) event = true;
+    return event;
+}
 void resetFlightEvents() {
     datalog_reset();
     flightNotifiers_reset();
-    datalog_setNotifiers(flightNotifiers);
+    airspace_reset();
+    datalog_setNotifiers(allNotifiers);
 }
 KV42_ON_RESET(resetFlightEvents);
-const bool notifiersInstalled = (datalog_setNotifiers(flightNotifiers), true);
+const bool notifiersInstalled = (datalog_setNotifiers(allNotifiers), true);
 
 const bool routinesBound = bindEnterRoutine(ER_DATALOG_START_STOP, startStopPressed) &&
                            bindEnterRoutine(ER_DATALOG_RESET, resetPressed) &&
