@@ -13,7 +13,9 @@
 #include "core/service_codes.h"
 #include "core/unit_routines.h"
 #include "display/value_format.h"
+#include "flight/airdata.h"
 #include "flight/glider_library.h"
+#include "links/flarm.h"
 #include "links/gps_state.h"
 #include "navdata/datalogger_rules.h"
 #include "navdata/pointdb.h"
@@ -186,7 +188,10 @@ void takePilotEvent() {
     ButtonInput& mark = buttonInput[BTN_MARK];
     if (mark.changed & INPUT_BIT_NAV) {
         mark.changed &= uint8_t(~INPUT_BIT_NAV);
-        if (mark.held || mark.upCount > 0) state.pilotEventPending = true;
+        if (mark.held || mark.upCount > 0) {
+            state.pilotEventPending = true;
+            if (airData.inFlight) flarm_pilotEvent();  // FLARM records it too
+        }
     }
 }
 

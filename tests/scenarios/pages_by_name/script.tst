@@ -1,4 +1,4 @@
-! every page by name, with its screen; club and factory pages are hidden in competition set-up mode
+! every page by name, with its screen; club and factory pages are hidden in competition set-up mode, and the FLARM collision page until FLARM reports a threat
 P title_page
 D S
 P custom_layoutPage
