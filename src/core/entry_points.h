@@ -87,6 +87,8 @@ enum class EntryPoint : int {
     GPSClockOffsetRestart,     // the time of day was set: GPS supervision clock offset
     TurnpointQuestionTimerRestart, // the time of day was set: turnpoint-question timer
     TaskResetOrStart,     // task_ResetOrStart (argument: 1 start, 0 reset)
+    DeadReckoningWind,    // a confirmed turnpoint moved the reference position:
+                          // the wind module may offer its dead-reckoning estimate
 
     Count
 };

@@ -80,8 +80,8 @@ void publishTarget() {
     gps_setNavTarget(nt);
 }
 
-void setReference(int slot) {
-    if (g.task.info[slot].defined) gps_setReferencePosition(slotPosition(slot), false);
+void setReference(int slot, bool confirmed) {
+    if (g.task.info[slot].defined) gps_setReferencePosition(slotPosition(slot), confirmed);
 }
 
 // The task point variable's pending steps through the name index.
@@ -132,7 +132,7 @@ void toggleSlot(int slot) {
             task_ResetOrStart(true);
         }
         break;
-    case ToggleOutcome::Achieved: setReference(slot); break;
+    case ToggleOutcome::Achieved: setReference(slot, true); break;
     case ToggleOutcome::Cleared: break;
     }
     const TaskPointInfo& p = g.task.info[slot];

@@ -40,7 +40,9 @@ void writePointVariables();
 void refreshGeometry();
 void publishState();
 void publishTarget();
-void setReference(int slot);
+// The slot's point becomes the reference position; confirmed: a turnpoint
+// was reached (the wind module may offer its dead-reckoning estimate).
+void setReference(int slot, bool confirmed = false);
 void toggleSlot(int slot);
 
 }  // namespace taskglue

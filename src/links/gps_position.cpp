@@ -112,8 +112,6 @@ void cruiseHeading() {
     }
     DbLock lock;
     gpsPut(expected_cruise_heading, heading);
-    // Without a GPS-wind heading the best heading is the cruise heading.
-    if (heading != BIG_AMNT) gpsPut(bestHeading, heading);
 }
 
 KV42_ENTRY_POINT(PositionUpdate, gps_positionStep);
@@ -165,11 +163,19 @@ void gps_positionStep(int) {
 
 void gps_setReferencePosition(FlatXY position, bool ask) {
     const GPSPublished& gps = gpsPublished();
-    const int64_t now = int64_t(currentUnixTime());
-    if (gps.positionValid && now - gps.fixTime < 10) position = gps.flat;
-    gps_setBestPosition(position, now);
+    int64_t time = int64_t(currentUnixTime());
+    if (gps.positionValid && time - gps.fixTime < 10) {
+        position = gps.flat;
+        time = gps.fixTime;
+    }
+    pos.best = pos.current = position;
+    pos.bestTime = pos.currentTime = time;
+    ++pos.changes;
+    // The reference being replaced and the air flown since still tell the wind.
+    if (ask) callEntryPoint(EntryPoint::DeadReckoningWind);
+    pos.reference = position;
+    pos.referenceTime = time;
     pos.airDisplacement = FlatXY{0, 0};
-    (void)ask;  // the dead-reckoning wind question belongs to the wind module
 }
 
 void gps_markPosition() {
@@ -183,7 +189,7 @@ uint16_t gps_abortPoint() {
     return specialPointMover("AbortPt", "Point where you used 'Go Direct'to an Alternate ", pos.current);
 }
 
-void gps_positionFromCorrection() {
+FlatXY gps_correctedPosition() {
     const int32_t d = valueOr(distance_out, 0);
     const int32_t r = valueOr(right_left, 0);
     const int32_t rPrime = std::abs(d) >= std::abs(r) ? r : (r < 0 ? -std::abs(d) : std::abs(d));
@@ -195,8 +201,13 @@ void gps_positionFromCorrection() {
     if (d < 0) phi += M_PI;
     const double theta = target.hasLeg ? (target.legBearing * kRadiansPerUnit + M_PI) - phi : phi;
     const double len = std::abs(d);
-    FlatXY p{flatCoordinate(target.next.x + len * std::sin(theta)), flatCoordinate(target.next.y + len * std::cos(theta))};
-    gps_setBestPosition(p, int64_t(currentUnixTime()));
+    return FlatXY{flatCoordinate(target.next.x + len * std::sin(theta)),
+                  flatCoordinate(target.next.y + len * std::cos(theta))};
+}
+
+void gps_positionFromCorrection() {
+    gps_setBestPosition(gps_correctedPosition(), int64_t(currentUnixTime()));
+    pos.airDisplacement = FlatXY{0, 0};
 }
 
 void gps_navigationEditability() {

@@ -34,12 +34,17 @@ const BestPosition& gpsBestPosition();
 void gps_setBestPosition(FlatXY position, int64_t time);
 // The position step of the navigation cycle (phase 4).
 void gps_positionStep(int unused);
-// Sets best, current and reference position (the GPS position instead when
-// valid and under 10 s old); ask: the wind module may ask its question.
+// Sets best, current and reference position (the GPS position and its time
+// instead when valid and under 10 s old); ask: the wind module may offer its
+// dead-reckoning estimate first, from the reference being replaced.
 void gps_setReferencePosition(FlatXY position, bool ask);
 // ENTER on GPSmarkButton: the current position becomes the mark.
 void gps_markPosition();
-// distance_out and right_left as corrected by the pilot become the position.
+// The position that distance_out and right_left, as corrected by the pilot,
+// describe relative to the next point and its leg.
+FlatXY gps_correctedPosition();
+// That position becomes the best and reference position; dead reckoning
+// restarts there.
 void gps_positionFromCorrection();
 // distance_out and right_left are editable only without GPS navigation.
 void gps_navigationEditability();
