@@ -146,6 +146,9 @@ G P 0.00 41.50 0 110
 T 20
 ! close to North: the instrument asks, ENTER says the point is reached
 B U E
+! without a GPS wind the instrument offers the wind it reckoned since the
+! start; HELP keeps the wind that is set
+B U H
 = nextDestinationPt
 = completed_distance
 = task_remaining_distance
