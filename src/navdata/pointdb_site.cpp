@@ -11,6 +11,7 @@
 #include "navdata/heapsort.h"
 #include "navdata/pointdb.h"
 #include "navdata/pointdb_state.h"
+#include "navdata/pointnames.h"
 
 using namespace pdb_detail;
 
@@ -76,6 +77,18 @@ void addROMpoints() {
     XXXprintf("; %d ROM points added to site\n", state.count - 1);
 }
 
+// The loaded record that a RAM point of this name stands in for: a record of
+// the same name that the hidden-ROM bitmap keeps out of the index (the RAM
+// copy was made on this site before a rebuild). -1 when there is none.
+int hiddenRecordNamed(const char* name) {
+    const SiteHeader* hdr = SiteInfo::header();
+    for (int r = 0; r < hdr->pointCount; ++r)
+        if (isHidden(state.site, r) &&
+            ComparePointNames(SiteInfo::romRecord(r)->shortName, name, kShortNameLength) == 0)
+            return r;
+    return -1;
+}
+
 void mergeRAMpoints() {
     for (int slotNo = 0; slotNo < SiteInfo::kMaxRAMpoints; ++slotNo) {
         if (state.count >= SiteInfo::kMaxIndexEntries) break;
@@ -101,8 +114,16 @@ void mergeRAMpoints() {
                       pointIndex(state.index[k]));
             ++k;
         }
-        slot.flags &= uint8_t(~RAM_HIDES_ROM_POINT);
-        slot.hiddenROMindex = 0;
+        // Still a copy of a loaded point of this site: it keeps offering the
+        // loaded point back.
+        const int hiddenRecord = found ? -1 : hiddenRecordNamed(slot.rec.shortName);
+        if (hiddenRecord >= 0) {
+            slot.flags |= RAM_HIDES_ROM_POINT;
+            slot.hiddenROMindex = uint16_t(hiddenRecord);
+        } else {
+            slot.flags &= uint8_t(~RAM_HIDES_ROM_POINT);
+            slot.hiddenROMindex = 0;
+        }
         updateCheckByte(slot);
         insertIndexEntry(k, ramPointID(slotNo));
     }
