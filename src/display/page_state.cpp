@@ -59,6 +59,14 @@ void showFieldsOfVariable(const NAV_Variable* var, bool shown) {
     }
 }
 
+void setFieldHelp(const NAV_Variable* var, MLText help) {
+    for (int p = 0; p < kPageCount; ++p) {
+        const FieldList& list = *pageTable[p].fields;
+        for (int i = 0; i < list.count; ++i)
+            if (list.live[i].variable == var) list.live[i].help = help;
+    }
+}
+
 void setFieldLines(Field& f, int lines) {
     f.position = uint16_t((f.position & ~POSW_LINES_MASK) | ((lines << POSW_LINES_SHIFT) & POSW_LINES_MASK));
     f.flags |= FF_REDRAW;

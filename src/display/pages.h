@@ -60,6 +60,8 @@ inline Field* pageFields(int page) { return pageTable[page].fields->live; }
 int fieldIndexOnPage(int page, const Field* field);
 // Shows (with the lines of its definition) or hides every field of a variable.
 void showFieldsOfVariable(const NAV_Variable* var, bool shown);
+// Gives every field of a variable another help text (what its value means changed).
+void setFieldHelp(const NAV_Variable* var, MLText help);
 
 // ---- page state
 Field* currentField(int page);

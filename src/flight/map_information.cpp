@@ -3,6 +3,7 @@
 #include "core/debuglog.h"
 #include "core/navstruc.h"
 #include "core/service_codes.h"
+#include "flight/alternates.h"
 #include "flight/flight_values.h"
 #include "flight/task.h"
 #include "links/gps_position.h"
@@ -53,6 +54,13 @@ MapInputs gatherInputs() {
     in.finishType = datalog_finishNotifyType.value;
     in.finishSize = valueOr0(datalog_finishNotifySize);
     in.selectedArea = (map_ModeSelect.value == kAreaMode && in.areaRules) ? uint8_t(aat_AreaSelect.value) : 0;
+    if (option_enable_moving_map_alternates.value != 0) {
+        for (int k = 0; k < alternates_mapCount(); ++k) {
+            const MapAlternateSlot& a = alternates_mapSlot(k);
+            in.alternates.push_back(MapAlternate{toMapUnits(a.x, in.reference.x), toMapUnits(a.y, in.reference.y),
+                                                 a.reach});
+        }
+    }
     in.alternateSelect = map_AlternateSelect.value;
     return in;
 }

@@ -30,6 +30,9 @@ void task_restore();
 void task_clubTask(PointID destination);
 // Started, or suspended while started.
 bool task_isRunning();
+// The polar figures and the set wind the glides are computed with.
+GlidePolar task_glidePolar();
+WindVector task_windVector();
 // Recomputes finish_alt_MSL from the landing point and alt_AGL_arrival.
 void task_recomputeFinishAltitude();
 

@@ -35,19 +35,6 @@ constexpr int kSiteChanged = 1;
 constexpr int kPointsChanged = 2;
 constexpr int32_t kProximitySeconds = 120;  // two minutes of flight
 
-GlidePolar glidePolar() {
-    GlidePolar p;
-    p.mcSetting = polar.mcSetting;
-    p.mcSpeed = polar.mcSpeed;
-    p.sinkAtMc = polar.sinkAtMcSpeed;
-    p.xcSpeed = polar.expectedXC;
-    return p;
-}
-
-WindVector wind() {
-    return WindVector{hasValue(wind_direction) ? wind_direction.value : 36000, valueOr0(wind_speed)};
-}
-
 // False while the database is being changed: the task waits for the next cycle.
 bool followDatabase() {
     const int status = PointChangeStatus(g.dbSeen);
@@ -91,8 +78,8 @@ void refreshLegTable() {
     g.seenPolarVersion = version;
     g.seenWindDirection = direction;
     g.seenWindSpeed = speed;
-    const GlidePolar p = glidePolar();
-    const WindVector w = wind();
+    const GlidePolar p = task_glidePolar();
+    const WindVector w = task_windVector();
     for (int k = 1; k < MAX_TASK_POINTS; ++k) {
         const TaskPointInfo& info = g.task.info[k];
         g.legs[k] = (info.defined && info.legDistance >= 1) ? legFigures(info.legDistance, info.legBearing, p, w)
@@ -119,8 +106,8 @@ void finalGlide() {
     in.finishZone = ZoneType(datalog_finishNotifyType.value);
     in.finishRadius = valueOr0(datalog_finishNotifySize);
     in.timeOnCourse = valueOr0(time_on_course);
-    in.polar = glidePolar();
-    in.wind = wind();
+    in.polar = task_glidePolar();
+    in.wind = task_windVector();
     const FinalGlideResult r = computeFinalGlide(in);
     publish(alt_reserve, r.altReserve);
     publish(est_finish_time, r.estFinishTime);
@@ -134,6 +121,19 @@ void proximityAnswer(bool yes) {
 }
 
 }  // namespace
+
+GlidePolar task_glidePolar() {
+    GlidePolar p;
+    p.mcSetting = polar.mcSetting;
+    p.mcSpeed = polar.mcSpeed;
+    p.sinkAtMc = polar.sinkAtMcSpeed;
+    p.xcSpeed = polar.expectedXC;
+    return p;
+}
+
+WindVector task_windVector() {
+    return WindVector{hasValue(wind_direction) ? wind_direction.value : 36000, valueOr0(wind_speed)};
+}
 
 void task_progressStep(int) {
     if (!followDatabase()) return;
