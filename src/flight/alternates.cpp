@@ -117,6 +117,8 @@ void buildList() {
         }
         if (!s.list.add(id, pointPosition(id), here)) break;
     }
+    // A new list starts in order; from then on each cycle keeps it so.
+    s.list.sortAll(home);
     const int32_t range = s.list.count() > 0 ? s.list.count() : 1;
     setRange(contingencyOrder1, range);
     setRange(contingencyOrder2, range);

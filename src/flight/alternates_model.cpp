@@ -1,5 +1,7 @@
 #include "flight/alternates_model.h"
 
+#include <algorithm>
+
 #include "core/debuglog.h"
 #include "core/navstruc.h"
 #include "flight/flight_values.h"
@@ -52,8 +54,9 @@ void ContingencyList::moveEntry(int from, int to) {
     entries_[to] = moving;
 }
 
-void ContingencyList::sortStep(FlatXY present, PointID home) {
-    if (count_ == 0) return;
+int ContingencyList::sortStep(FlatXY present, PointID home) {
+    if (count_ == 0) return 0;
+    int moves = 0;
     if (start_ >= count_) start_ = 0;
     for (int visited = 0; visited < count_; ++visited) {
         const int idx = (start_ + visited) % count_;
@@ -70,8 +73,15 @@ void ContingencyList::sortStep(FlatXY present, PointID home) {
         NAV_ASSERT(newIdx < count_);
         NAV_ASSERT(newIdx != idx);
         moveEntry(idx, newIdx);
+        ++moves;
     }
     start_ = (start_ + 1) % count_;
+    return moves;
+}
+
+void ContingencyList::sortAll(PointID home) {
+    std::stable_sort(entries_.begin(), entries_.begin() + count_,
+                     [&](const ContingencyEntry& a, const ContingencyEntry& b) { return before(a, b, home); });
 }
 
 bool ContingencyList::sorted(PointID home) const {

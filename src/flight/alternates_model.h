@@ -37,7 +37,10 @@ public:
     // One cycle's work: every entry's key from the present position, each
     // entry moved to its place among its neighbours, starting one entry
     // further on than last time. At equal keys the home point goes first.
-    void sortStep(FlatXY present, PointID home);
+    // Returns the number of entries moved: 0 once the list has settled.
+    int sortStep(FlatXY present, PointID home);
+    // Sorts the whole list at once (a new list).
+    void sortAll(PointID home);
     // Whether every entry's key is in order (the home point first among equals).
     bool sorted(PointID home) const;
 

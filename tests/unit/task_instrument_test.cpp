@@ -14,6 +14,7 @@
 #include "display/refresh.h"
 #include "flight_fixture.h"
 #include "golden_png.h"
+#include "reference_polar.h"
 #include "links/gps_position.h"
 #include "navdata/pointdb.h"
 #include "site_builder.h"
@@ -24,34 +25,6 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr double kKmPerDegree = 6371.0 * kPi / 180.0;
 constexpr int32_t kHomeLat = 50 * 360000, kHomeLon = 6 * 360000;
 constexpr int32_t kNorthLat = kHomeLat + 144000;  // 0.4 degree north: 44.5 km
-
-// Sink (m/s) of the 'TEST' row by Lagrange interpolation of its three
-// points, for true airspeeds at a density where speeds scale by k.
-double referenceSink(double v, double k) {
-    const GliderRow& row = gliderRow(3);
-    v /= k;
-    double s = 0;
-    for (int i = 0; i < 3; ++i) {
-        double term = row.sink[i] / 10000.0;
-        for (int j = 0; j < 3; ++j)
-            if (j != i) term *= (v - row.speed[j] / 10000.0) / (row.speed[i] / 10000.0 - row.speed[j] / 10000.0);
-        s += term;
-    }
-    return s * k;
-}
-
-// The tangent from (0, mc) to the polar: the speed minimising (sink + mc) / v.
-double referenceMcSpeed(double mc, double k) {
-    auto cost = [&](double v) { return (referenceSink(v, k) + mc) / v; };
-    double lo = 10, hi = 120;
-    const double r = (std::sqrt(5.0) - 1) / 2;
-    for (int i = 0; i < 200; ++i) {
-        const double a = hi - r * (hi - lo), b = lo + r * (hi - lo);
-        if (cost(a) < cost(b)) hi = b;
-        else lo = a;
-    }
-    return (lo + hi) / 2;
-}
 
 class TaskTest : public FlightTest {
 protected:
