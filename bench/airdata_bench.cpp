@@ -12,7 +12,7 @@
 #include "core/host.h"
 #include "core/inputs.h"
 #include "core/navstruc.h"
-#include "core/registry.h"
+#include "simcmd/simulation_wiring.h"
 #include "core/scheduler.h"
 #include "simcmd/execute.h"
 #include "quiet_host.h"

@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "core/host.h"
-#include "core/registry.h"
+#include "simcmd/simulation_wiring.h"
 #include "display/screen_memory.h"
 #include "display/screenio.h"
 #include "display/value_format.h"

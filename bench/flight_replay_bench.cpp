@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "core/host.h"
-#include "core/registry.h"
+#include "simcmd/simulation_wiring.h"
 #include "replay/flight_replay.h"
 #include "replay/flight_track.h"
 #include "replay/igc_reader.h"

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "core/host.h"
-#include "core/registry.h"
+#include "simcmd/simulation_wiring.h"
 #include "sitecompiler/site_compiler.h"
 #include "navdata/ndbload.h"
 #include "navdata/pointdb.h"

@@ -8,7 +8,7 @@
 
 #include "core/host.h"
 #include "core/navstruc.h"
-#include "core/registry.h"
+#include "simcmd/simulation_wiring.h"
 #include "core/scheduler.h"
 #include "display/pages.h"
 #include "display/refresh.h"

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "core/host.h"
-#include "core/registry.h"
 
 namespace {
 
@@ -15,8 +14,11 @@ LogFileWriter logFileWriter = nullptr;
 volatile int logFd = -1;  // read by the signal handler
 std::string windowLine;  // the log-window line being assembled
 
-void resetDebugLog() { windowLine.clear(); }
-KV42_ON_RESET(resetDebugLog);
+}  // namespace
+
+void debugLog_reset() { windowLine.clear(); }
+
+namespace {
 
 const char* baseName(const char* path) {
     const char* slash = std::strrchr(path, '/');

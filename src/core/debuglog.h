@@ -32,3 +32,6 @@ void logWindowClearLine();
 // The same with an explicit expression text (when the checked form differs).
 #define NAV_ASSERT_TEXT(expr, text) \
     ((expr) ? static_cast<void>(0) : assertionFailed(text, __FILE__, __LINE__))
+
+// Drops the log-window line being assembled (program start).
+void debugLog_reset();

@@ -1,7 +1,8 @@
 #pragma once
 // The steps of the start-up sequence and of the navigation cycle that belong
-// to other modules. The scheduler calls them in its fixed order; each owning
-// module binds its function with KV42_ENTRY_POINT. An unbound step does nothing.
+// to other modules. The scheduler calls them in its fixed order; the wiring
+// table (src/instrument/wiring.cpp) binds every step that is built, and a
+// step that is not built yet does nothing.
 //
 // Every entry point takes one int argument; its meaning is given per step
 // (most ignore it).
@@ -83,7 +84,6 @@ enum class EntryPoint : int {
     RefreshDisplay,       // one display update of the pages
     DeferredDumps,        // screen, meter and graph dumps requested by "D"
     // ---- other hooks the core needs from later modules
-    ReloadClockVariables, // time_of_day and the date variables from the RTC
     GPSClockOffsetRestart,     // the time of day was set: GPS supervision clock offset
     TurnpointQuestionTimerRestart, // the time of day was set: turnpoint-question timer
     TaskResetOrStart,     // task_ResetOrStart (argument: 1 start, 0 reset)
@@ -95,15 +95,9 @@ enum class EntryPoint : int {
 
 using EntryFunction = void (*)(int arg);
 
+// The wiring binds the steps once; tests may put their own in (and back).
 bool bindEntryPoint(EntryPoint which, EntryFunction fn);
 void callEntryPoint(EntryPoint which, int arg = 0);
 bool isEntryPointBound(EntryPoint which);
 // The function bound to an entry point, or nullptr (tests save and restore it).
 EntryFunction boundEntryPoint(EntryPoint which);
-
-// Binds fn to an entry point at program start: KV42_ENTRY_POINT(VarioStep, fn);
-#define KV42_ENTRY_POINT(which, fn)                                                    \
-    static const bool KV42_EP_CONCAT(kv42_entry_bound_, __LINE__) =                    \
-        bindEntryPoint(EntryPoint::which, fn)
-#define KV42_EP_CONCAT_(a, b) a##b
-#define KV42_EP_CONCAT(a, b) KV42_EP_CONCAT_(a, b)

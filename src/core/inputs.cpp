@@ -1,16 +1,12 @@
 #include "core/inputs.h"
 
-#include "core/registry.h"
-
 SensorInputs sensorInput;
 KnobInputs knobInput;
 ButtonInput buttonInput[BTN_COUNT];
 
-namespace {
-void resetInputs() {
+void inputs_reset() {
     sensorInput = {};
     knobInput = {};
     for (ButtonInput& b : buttonInput) b = {};
 }
-KV42_ON_RESET(resetInputs);
-}  // namespace
+

@@ -49,3 +49,6 @@ struct KnobInputs {
 extern SensorInputs sensorInput;
 extern KnobInputs knobInput;
 extern ButtonInput buttonInput[BTN_COUNT];
+
+// Every sensor, knob and button input to program start.
+void inputs_reset();

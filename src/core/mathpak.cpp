@@ -5,7 +5,6 @@
 
 #include "core/debuglog.h"
 #include "core/navstruc.h"
-#include "core/registry.h"
 
 namespace {
 
@@ -19,8 +18,11 @@ constexpr double kPi = 3.14159265358979323846;
 
 LatLon g_reference{0, 0};
 
-void resetMathpak() { g_reference = LatLon{0, 0}; }
-KV42_ON_RESET(resetMathpak);
+}  // namespace
+
+void mathpak_reset() { g_reference = LatLon{0, 0}; }
+
+namespace {
 
 // A double truncated toward zero, or BIG_AMNT when outside the 32-bit range.
 int32_t truncOrBig(double v) {

@@ -71,3 +71,6 @@ const char* turnDirectionName(int direction);
 
 // ---- checksum of the persistent settings: 0x0F XOR every byte, 0 if empty.
 uint8_t settingsChecksum(const uint8_t* bytes, size_t length);
+
+// The flat-projection reference back to 0, 0 (program start).
+void mathpak_reset();

@@ -5,7 +5,6 @@
 #include "core/inputs.h"
 #include "core/navstruc.h"
 #include "core/questions.h"
-#include "core/registry.h"
 #include "core/scheduler.h"
 #include "core/signals.h"
 
@@ -15,11 +14,14 @@ constexpr int kPhaseCount = 7;
 uint8_t phase = 0;
 bool freshStartRequested = false;
 
-void resetNavCycle() {
+}  // namespace
+
+void navCycle_reset() {
     phase = 0;
     freshStartRequested = false;
 }
-KV42_ON_RESET(resetNavCycle);
+
+namespace {
 
 void call(EntryPoint which, int arg = 0) { callEntryPoint(which, arg); }
 

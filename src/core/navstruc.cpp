@@ -5,7 +5,6 @@
 #include <cstring>
 
 #include "core/debuglog.h"
-#include "core/registry.h"
 #include "core/routine_ids.h"
 #include "core/type_catalogue.h"
 
@@ -28,14 +27,13 @@ void checkNoValueRule(const NAV_Variable* var) {
     NAV_ASSERT_TEXT(var->value != BIG_AMNT || var->delta == 0, "value!=BIG_AMNT || delta==0");
 }
 
-void resetLockAndState() {
+}  // namespace
+
+void navstruc_reset() {
     lock_count = 0;
     sched_ColdStart_Init_Completed = false;
     actionRoutineWork = CHG_ALL;  // the first dispatch after a reset looks at everything
 }
-KV42_ON_RESET_ORDER(resetLockAndState, -100);
-
-}  // namespace
 
 void DB_LOCK() {
     if (lock_count++ != 0) {
@@ -167,9 +165,6 @@ VarRoutine changeRoutine(int n) { return n >= 1 && n <= kChangeRoutineCount ? ch
 VarRoutine leaveRoutine(int n) { return n >= 1 && n <= kLeaveRoutineCount ? leaveTable[n] : nullptr; }
 VarRoutine enterRoutine(int n) { return n >= 1 && n <= kEnterRoutineCount ? enterTable[n] : nullptr; }
 
-static const bool kCoreRoutinesBound =
-    bindChangeRoutine(CR_DEFAULT, defaultChange) && bindEnterRoutine(ER_STEP_UP, stepUp);
-
 bool runActionRoutines(NAV_Variable* const* list, uint8_t mask) {
     bool ran = false;
     for (; *list; ++list) {
@@ -247,6 +242,7 @@ int compareNames(const char* a, const char* b) {
 }
 
 namespace {
+
 // Whether name begins with prefix under the same folding as compareNames.
 bool beginsWith(const char* name, const char* prefix) {
     for (; *prefix; ++prefix, ++name) {
@@ -256,6 +252,7 @@ bool beginsWith(const char* name, const char* prefix) {
     }
     return true;
 }
+
 }  // namespace
 
 const char* nameOf(const NAV_Variable* var) {

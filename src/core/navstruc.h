@@ -131,3 +131,6 @@ void resetVariables();
 #define ARRAY(name, count) extern NAV_Variable name[count];
 #define VAR(name, type, dflt, lo, hi, flags, chg, lv, ent) extern NAV_Variable name;
 #include "core/variables.def"
+
+// The lock, the start-up flag and the dispatcher's work back to program start.
+void navstruc_reset();

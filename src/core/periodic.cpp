@@ -3,16 +3,12 @@
 #include "core/debuglog.h"
 #include "core/entry_points.h"
 #include "core/navstruc.h"
-#include "core/registry.h"
 #include "core/rtclock.h"
 #include "core/scheduler.h"
 
 uint16_t sched_NAVtimeTicks = 0;
 
-namespace {
-void resetPeriodic() { sched_NAVtimeTicks = 0; }
-KV42_ON_RESET(resetPeriodic);
-}  // namespace
+void periodic_reset() { sched_NAVtimeTicks = 0; }
 
 void periodicUpdate() {
     int32_t n;

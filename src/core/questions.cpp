@@ -7,7 +7,6 @@
 
 #include "core/debuglog.h"
 #include "core/navstruc.h"
-#include "core/registry.h"
 
 namespace {
 
@@ -34,13 +33,16 @@ void clearDebugQueue() {
     debugWritePos = 0;
 }
 
-void resetQuestions() {
+}  // namespace
+
+void questions_reset() {
     std::fill(std::begin(slots), std::end(slots), Slot{});
     changeCount = 0;
     dynamicBuffer[0] = '\0';
     clearDebugQueue();
 }
-KV42_ON_RESET(resetQuestions);
+
+namespace {
 
 // Moves the slots after index up by one, stopping once an empty slot has
 // moved; a shift that reaches the end empties the last slot.

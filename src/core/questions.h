@@ -44,3 +44,6 @@ void questionInit();
 // Queues a debug message (at most 128 characters); a message that finds the
 // queue empty is logged at once as "; DEBUG MSG: ..." and removed again.
 void queueDebugMessage(const char* text, int length);
+
+// Empties the question and message queue (program start).
+void questions_reset();

@@ -132,3 +132,7 @@ enum EnterRoutineId : int {
     ER_CLEAR_POINT_EDITS = 47,   // turnpoint editing: clear all point edits
     // 48 to 54: reserved
 };
+
+// The numbers no routine has, kept so the tables keep their sizes.
+constexpr int kReservedChangeRoutines[] = {68, 69, 70, 71, 72, 73, 74, 75};
+constexpr int kReservedEnterRoutines[] = {34, 35, 36, 37, 38, 46, 48, 49, 50, 51, 52, 53, 54};

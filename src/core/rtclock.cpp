@@ -4,7 +4,6 @@
 
 #include "core/entry_points.h"
 #include "core/navstruc.h"
-#include "core/registry.h"
 #include "core/scheduler.h"
 #include "core/unixtime.h"
 
@@ -17,11 +16,6 @@ uint8_t toBCD(int value) {
     return uint8_t(((value / 10) << 4) | (value % 10));
 }
 int fromBCD(uint8_t bcd) { return (bcd >> 4) * 10 + (bcd & 0x0F); }
-
-// A battery-backed clock keeps its time across program starts; here it
-// starts where RTclock_init puts it.
-void resetClock() { RTclock_init(); }
-KV42_ON_RESET(resetClock);
 
 }  // namespace
 

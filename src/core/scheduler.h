@@ -29,3 +29,7 @@ void requestNavFreshStart();
 void periodicUpdate();
 // Logs ";sched_ForceColdstart: exit(1)" and ends the program with status 1.
 [[noreturn]] void sched_ForceColdstart();
+
+// Program-start state of the navigation cycle and of the periodic update.
+void navCycle_reset();
+void periodic_reset();

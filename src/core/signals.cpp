@@ -12,7 +12,6 @@
 #include "core/debuglog.h"
 #include "core/display_hooks.h"
 #include "core/host.h"
-#include "core/registry.h"
 #include "core/scheduler.h"
 
 namespace {
@@ -169,7 +168,9 @@ bool leaveToSanitizer(int hostSignal) {
 #endif
 }
 
-void resetSignals() {
+}  // namespace
+
+void signals_reset() {
     trapped = 0;
     text[0] = '\0';
     handlersInstalled = false;
@@ -179,7 +180,8 @@ void resetSignals() {
         armed[i] = false;
     }
 }
-KV42_ON_RESET(resetSignals);
+
+namespace {
 
 const char* fpeSubName(int code) {
     switch (code) {

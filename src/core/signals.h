@@ -46,3 +46,6 @@ double mathError(int type, const char* function, double arg1, double arg2 = 0.0)
 // Checks a math-library result: not a number (domain error) or an infinite
 // result from finite arguments (overflow) is logged and becomes 0.
 double mathChecked(const char* function, double result, double arg1, double arg2 = 0.0);
+
+// Gives back the handlers this module changed; nothing trapped (program start).
+void signals_reset();

@@ -43,6 +43,15 @@ void runStep(const char* name, Work work) {
     screenWriteAt(kProgressRow, kDoneColumn, "Done");
 }
 
+// A step of another module is announced only when that module is built
+// (its entry point bound); otherwise nothing runs and nothing is logged.
+void runModuleStep(const char* name, EntryPoint which, bool coldOnly = false) {
+    if (!isEntryPointBound(which)) return;
+    runStep(name, [=] {
+        if (!coldOnly || coldStart()) call(which);
+    });
+}
+
 void runChangeRoutineOnce(int number) {
     if (VarRoutine routine = changeRoutine(number)) routine(nullptr);
 }
@@ -73,36 +82,36 @@ bool startupSequence() {
     if (coldStart()) installSignalHandlers();
 
     runStep("RTclock_init", RTclock_init);
-    runStep("realtime_init", [] { call(EntryPoint::RealtimeInit); });
-    runStep("userIO_init", [] { call(EntryPoint::UserIOInit); });
-    runStep("calibrat_init", [] { call(EntryPoint::CalibratInit); });
+    runModuleStep("realtime_init", EntryPoint::RealtimeInit);
+    runModuleStep("userIO_init", EntryPoint::UserIOInit);
+    runModuleStep("calibrat_init", EntryPoint::CalibratInit);
     runStep("questionInit", questionInit);
-    runStep("polar_init", [] { callOnColdStart(EntryPoint::PolarInit); });
+    runModuleStep("polar_init", EntryPoint::PolarInit, true);
     runStep("data_init", data_init);
     runStep("keyboard_init", nothing);
-    runStep("services_init", [] { call(EntryPoint::ServicesInit); });
-    runStep("twoseat_init", [] { call(EntryPoint::TwoseatInit); });
-    runStep("gmeter_init", [] { call(EntryPoint::GmeterInit); });
-    runStep("pointdb_init", [] { callOnColdStart(EntryPoint::PointdbInit); });
-    runStep("GPS_init", [] { call(EntryPoint::GPSInit); });
+    runModuleStep("services_init", EntryPoint::ServicesInit);
+    runModuleStep("twoseat_init", EntryPoint::TwoseatInit);
+    runModuleStep("gmeter_init", EntryPoint::GmeterInit);
+    runModuleStep("pointdb_init", EntryPoint::PointdbInit, true);
+    runModuleStep("GPS_init", EntryPoint::GPSInit);
     runStep("compass_init", nothing);
     runStep("serialno_init", nothing);
     runStep("initSlaveCommunications", nothing);
-    runStep("senstemp_init", [] { call(EntryPoint::SenstempInit); });
+    runModuleStep("senstemp_init", EntryPoint::SenstempInit);
     runStep("nav_init", [] {
         call(EntryPoint::NavInitAirData);
         call(EntryPoint::NavInitAverages);
         requestNavFreshStart();
     });
-    runStep("kv42cal_init", [] { call(EntryPoint::Kv42calInit); });
-    runStep("ClubMode_init", [] { call(EntryPoint::ClubModeInit); });
+    runModuleStep("kv42cal_init", EntryPoint::Kv42calInit);
+    runModuleStep("ClubMode_init", EntryPoint::ClubModeInit);
     callOnColdStart(EntryPoint::CustomPageSetup);
     callOnColdStart(EntryPoint::RecorderSetup);
     call(EntryPoint::PDAOutputReset);
     call(EntryPoint::AlternatesSetup);
-    runStep("disp_init", [] { call(EntryPoint::DispInit); });
+    runModuleStep("disp_init", EntryPoint::DispInit);
     call(EntryPoint::USBStatusTexts);
-    runStep("FLARM_init", [] { call(EntryPoint::FLARMInit); });
+    runModuleStep("FLARM_init", EntryPoint::FLARMInit);
     return true;
 }
 

@@ -3,9 +3,9 @@
 #include <initializer_list>
 
 #include "core/navstruc.h"
-#include "core/registry.h"
 
 namespace {
+
 constexpr UnitConversion kOne{1, 1, 0};
 constexpr UnitConversion kNone{0, 1, 0};
 #define ONE_ALL {kOne, kOne, kOne, kOne, kOne}
@@ -20,6 +20,7 @@ constexpr UnitConversion kLat[5] = {{1, 100, 0}, {1, 600, 0}, {1, 60, 0}, {1, 6,
 #define HEIGHT_CONV {UnitConversion{82, 2500, 0}, UnitConversion{1, 100, 0}, kNone, kNone, kNone}
 #define SPEED_UNITS {"mph", "kmh", "Knots", nullptr, nullptr}
 #define SPEED_CONV {UnitConversion{9, 40200, 0}, UnitConversion{9, 25000, 0}, UnitConversion{9, 46300, 0}, kNone, kNone}
+
 }  // namespace
 
 const TypeDescriptor typeCatalogue[kTypeCount] = {
@@ -74,14 +75,10 @@ const TypeDescriptor typeCatalogue[kTypeCount] = {
 
 uint8_t unitSelection[kTypeCount];
 
-namespace {
 void resetUnitSelection() {
     for (uint8_t& u : unitSelection) u = 0;
     unitSelection[38] = 2;
 }
-KV42_ON_RESET(resetUnitSelection);
-const bool kUnitSelectionInitialised = (resetUnitSelection(), true);
-}  // namespace
 
 const UnitConversion& unitInUse(int type) {
     static const UnitConversion one{1, 1, 0};

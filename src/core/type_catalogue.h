@@ -29,3 +29,6 @@ int unitCount(int type);
 // Refills unitSelection from the unit variables and sets the decimals of
 // alt_setting and pressure (the unit change routine's work).
 void updateUnitSelection();
+
+// The unit-selection table as at program start.
+void resetUnitSelection();

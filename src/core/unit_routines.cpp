@@ -17,7 +17,3 @@ void taskSpeedUnitsChanged(NAV_Variable* var) {
     task_true_avg_speed.valueChanged = CHG_ALL;  // redraw in the new unit
 }
 
-namespace {
-const bool kUnitRoutinesBound = bindChangeRoutine(CR_UNITS, unitSettingChanged) &&
-                                bindChangeRoutine(CR_TASK_SPEED_UNITS, taskSpeedUnitsChanged);
-}  // namespace

@@ -6,7 +6,6 @@
 
 #include "core/mltext.h"
 #include "core/navstruc.h"
-#include "core/registry.h"
 #include "core/type_catalogue.h"
 
 namespace {
@@ -227,6 +226,3 @@ void installVariableChoices() {
         for (int i = 0; i < list.elements; ++i) list.first[i].choices = list.choices;
 }
 
-// After resetVariables (order -90), which clears every choices pointer; the
-// program-start definition in variable_table.cpp installs them too.
-KV42_ON_RESET_ORDER(installVariableChoices, -80);

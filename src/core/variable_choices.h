@@ -5,5 +5,5 @@ struct NAV_Variable;
 
 // Number of entries in the choice list of var (0 when it has none).
 int choiceCount(const NAV_Variable* var);
-// Installs every choice list (a reset function; also run at program start).
+// Installs every choice list (a reset of the wiring table, after resetVariables).
 void installVariableChoices();

@@ -1,7 +1,6 @@
 // Storage, definitions and the name table of the instrument variables,
 // all generated from variables.def.
 #include "core/navstruc.h"
-#include "core/registry.h"
 #include "core/routine_ids.h"
 #include "core/variable_choices.h"
 
@@ -45,6 +44,3 @@ void resetVariables() {
 #include "core/variables.def"
 }
 
-// Variables come first: other modules' resets may fill in choices.
-KV42_ON_RESET_ORDER(resetVariables, -90);
-static const bool kVariablesDefined = (resetVariables(), installVariableChoices(), true);

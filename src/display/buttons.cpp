@@ -8,12 +8,10 @@
 
 #include "core/beep.h"
 #include "core/debuglog.h"
-#include "core/entry_points.h"
 #include "core/host.h"
 #include "core/inputs.h"
 #include "core/navstruc.h"
 #include "core/questions.h"
-#include "core/registry.h"
 #include "core/type_catalogue.h"
 #include "display/help.h"
 #include "display/pages.h"
@@ -21,17 +19,21 @@
 #include "display/value_format.h"
 
 namespace {
+
 bool helpOn = false;
 bool detailOn = false;
 MLText lastQuestionSeen = nullptr;
 NAV_Variable* editedVariable = nullptr;
 
-void resetButtons() {
+}  // namespace
+
+void buttons_reset() {
     helpOn = detailOn = false;
     lastQuestionSeen = nullptr;
     editedVariable = nullptr;
 }
-KV42_ON_RESET(resetButtons);
+
+namespace {
 
 // Reads and clears the button handling's bit of a switch; false when unset.
 bool takeSwitch(ButtonInput& in, bool* down) {
@@ -224,11 +226,11 @@ void valueKnob() {
     }
 }
 
-void handleButtonsEntry(int) { handleButtons(); }
-void userIOInitEntry(int) { userIO_init(); }
-KV42_ENTRY_POINT(HandleButtons, handleButtonsEntry);
-KV42_ENTRY_POINT(UserIOInit, userIOInitEntry);
 }  // namespace
+
+void handleButtonsEntry(int) { handleButtons(); }
+
+void userIOInitEntry(int) { userIO_init(); }
 
 void handleButtons() {
     helpButton();
@@ -297,6 +299,7 @@ int stepPage(int page, int32_t count) {
 }
 
 namespace {
+
 Field* searchStop(Field* field, int page, int direction) {
     NAV_ASSERT_TEXT(field, "fld");
     int start = fieldIndexOnPage(page, field);
@@ -309,6 +312,7 @@ Field* searchStop(Field* field, int page, int direction) {
     }
     return field;
 }
+
 }  // namespace
 
 Field* nextField(Field* field, int page) { return searchStop(field, page, 1); }

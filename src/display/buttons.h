@@ -30,3 +30,9 @@ NAV_Variable* fieldBeingEdited();
 // The Value knob's step for n clicks on a variable: the requested delta after
 // wrapping or clamping to the variable's range.
 int32_t valueStepDelta(const NAV_Variable& var, int32_t value, int32_t delta, int32_t clicks);
+
+// Button and knob handling state to program start.
+void buttons_reset();
+// Scheduler steps: button and knob handling after a command; "userIO_init".
+void handleButtonsEntry(int unused);
+void userIOInitEntry(int unused);

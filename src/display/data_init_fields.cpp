@@ -1,10 +1,7 @@
 // Cold-start set-up of page fields: after a cold start the NMEA baud rate is
 // shown on the options page but the cursor passes it by.
-#include "core/entry_points.h"
 #include "core/navstruc.h"
 #include "display/pages.h"
-
-namespace {
 
 void dataInitFields(int) {
     Field* fields = pageFields(options_page);
@@ -13,6 +10,4 @@ void dataInitFields(int) {
         fields[i].flags = uint8_t((fields[i].flags & ~FF_STOP) | FF_REDRAW);
     }
 }
-KV42_ENTRY_POINT(DataInitFields, dataInitFields);
 
-}  // namespace

@@ -5,7 +5,6 @@
 
 #include "core/debuglog.h"
 #include "core/navstruc.h"
-#include "core/registry.h"
 #include "core/type_catalogue.h"
 #include "display/fonts.h"
 #include "display/help.h"

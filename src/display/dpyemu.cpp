@@ -3,8 +3,6 @@
 #include <cstring>
 
 #include "core/debuglog.h"
-#include "core/entry_points.h"
-#include "core/registry.h"
 #include "display/fonts.h"
 
 uint8_t dpy_textPlane[DPY_BYTES_PER_SCREEN];
@@ -36,7 +34,9 @@ void recomposeAll() {
     displayDirty = true;
 }
 
-void resetDisplay() {
+}  // namespace
+
+void dpy_reset() {
     std::memset(dpy_textPlane, 0, sizeof dpy_textPlane);
     std::memset(dpy_graphicsPlane, 0, sizeof dpy_graphicsPlane);
     std::memset(dpy_overlayPlane, 0, sizeof dpy_overlayPlane);
@@ -46,8 +46,8 @@ void resetDisplay() {
     cursorLine = cursorColumn = 0;
     recomposeAll();
 }
-KV42_ON_RESET(resetDisplay);
-const bool kDisplayInitialised = (resetDisplay(), true);
+
+namespace {
 
 void advanceCursor() {
     if (++cursorColumn >= DCOLS) {
@@ -56,10 +56,9 @@ void advanceCursor() {
     }
 }
 
-void startupDisplayInit(int) { dpy_init(); }
-KV42_ENTRY_POINT(DisplayInit, startupDisplayInit);
-
 }  // namespace
+
+void startupDisplayInit(int) { dpy_init(); }
 
 void dpy_init() { cursorLine = cursorColumn = 0; }
 

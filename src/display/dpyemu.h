@@ -51,3 +51,8 @@ void dpy_writeGraphics(const uint8_t* image, int offset, int length);
 const char* dpy_overlayText();
 // Whether the pixel is dark as shown on the screen (x 0..239, y 0..159).
 bool dpy_pixelDark(int x, int y);
+
+// The emulated display as at program start.
+void dpy_reset();
+// Start-up: display emulation initialised (text position to row 0, column 0).
+void startupDisplayInit(int unused);

@@ -6,9 +6,7 @@
 #include <string>
 
 #include "core/debuglog.h"
-#include "core/entry_points.h"
 #include "core/navstruc.h"
-#include "core/registry.h"
 #include "core/regular_files.h"
 #include "display/dpyemu.h"
 #include "display/screen_memory.h"
@@ -17,12 +15,11 @@
 bool epsDumpsEnabled = true;
 DumpRequests dumpRequests = {};
 
-namespace {
+void dumps_reset() { dumpRequests = {}; }
 
-void resetDumpRequests() { dumpRequests = {}; }
-KV42_ON_RESET(resetDumpRequests);
 void deferredDumpsStep(int) { runDeferredDumps(); }
-KV42_ENTRY_POINT(DeferredDumps, deferredDumpsStep);
+
+namespace {
 
 DumpSources sources;
 std::string prologueDirectory;

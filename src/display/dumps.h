@@ -41,3 +41,8 @@ struct DumpSources {
 // Returns the sources bound before.
 DumpSources setDumpSources(const DumpSources& sources);
 const DumpSources& dumpSources();
+
+// No dump requested (program start).
+void dumps_reset();
+// After a command: the screen, meter and graph dumps "D" asked for.
+void deferredDumpsStep(int unused);

@@ -41,3 +41,7 @@ struct DetailSources {
 };
 // Binds the non-null members.
 void setDetailSources(const DetailSources& sources);
+
+// The point database's description, position and elevation of a point for
+// its detail screen; false when the number names no point.
+bool pointDetailData(uint16_t pointNumber, PointDetailData* out);

@@ -5,10 +5,10 @@
 #include <cctype>
 
 #include "core/navstruc.h"
-#include "core/registry.h"
 #include "display/pages.h"
 
 namespace {
+
 int currentPageIndex = title_page;
 bool pageChangedFlag = false;
 Field* currentFields[kPageCount];
@@ -17,7 +17,9 @@ bool hiddenPages[kPageCount];
 GraphicRoutine graphicRoutines[size_t(GraphicId::Count)];
 LeaveCheck leaveChecks[size_t(LeaveCheckId::Count)];
 
-void resetPageState() {
+}  // namespace
+
+void pageState_reset() {
     for (int p = 0; p < kPageCount; ++p) {
         const FieldList& list = *pageTable[p].fields;
         std::copy(list.initial, list.initial + list.count, list.live);
@@ -28,9 +30,6 @@ void resetPageState() {
     currentPageIndex = title_page;
     pageChangedFlag = false;
 }
-KV42_ON_RESET(resetPageState);
-// The state is valid from program start, before any reset has run.
-const bool pageStateInitialised = (resetPageState(), true);
 
 void walkFieldsOfVariable(const NAV_Variable* var, FieldVisitor fn, void* user) {
     for (int p = 0; p < kPageCount; ++p) {
@@ -40,8 +39,10 @@ void walkFieldsOfVariable(const NAV_Variable* var, FieldVisitor fn, void* user) 
     }
 }
 
+namespace {
+
 // Installed at program start, so the variable module reaches the pages.
-const bool walkerInstalled = (setFieldWalker(walkFieldsOfVariable), true);
+
 }  // namespace
 
 int fieldIndexOnPage(int page, const Field* field) {
@@ -101,6 +102,8 @@ bool pageChangeSignalled() { return pageChangedFlag; }
 
 void bindGraphicRoutine(GraphicId id, GraphicRoutine fn) { graphicRoutines[size_t(id)] = fn; }
 void bindLeaveCheck(LeaveCheckId id, LeaveCheck fn) { leaveChecks[size_t(id)] = fn; }
+GraphicRoutine boundGraphicRoutine(GraphicId id) { return graphicRoutines[size_t(id)]; }
+LeaveCheck boundLeaveCheck(LeaveCheckId id) { return leaveChecks[size_t(id)]; }
 GraphicRoutine pageGraphicRoutine(int page) { return graphicRoutines[size_t(pageTable[page].graphic)]; }
 LeaveCheck pageLeaveCheck(int page) { return leaveChecks[size_t(pageTable[page].leaveCheck)]; }
 

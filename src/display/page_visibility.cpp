@@ -2,25 +2,26 @@
 // of service codes in `combination`), the hidden flags of the optional pages,
 // Flight mode and the club or competition set.
 #include "core/navstruc.h"
-#include "core/registry.h"
 #include "core/routine_ids.h"
 #include "display/pages.h"
 
 namespace {
+
 bool factoryModeOn = false;
 int codesEntered = 0;
 int32_t codeGroup[3];
 ClubModeQuery clubQuery = nullptr;
 
-void resetVisibility() {
+}  // namespace
+
+void pageVisibility_reset() {
     factoryModeOn = false;
     codesEntered = 0;
 }
-KV42_ON_RESET(resetVisibility);
 
 // Change routine of `combination`: every change leaves factory mode; three
 // non-zero codes in a row that equal the factory sequence enter it.
-void combinationChanged(NAV_Variable* var) {
+void pages_combinationChanged(NAV_Variable* var) {
     int32_t code;
     {
         DbLock lock;
@@ -40,14 +41,10 @@ void combinationChanged(NAV_Variable* var) {
 }
 
 // Change routine of the options that switch optional pages on and off.
-void optionalPageOptionChanged(NAV_Variable* var) {
+void pages_optionalPagesChanged(NAV_Variable* var) {
     defaultChange(var);
     updateOptionalPages();
 }
-
-const bool routinesBound = bindChangeRoutine(CR_FACTORY_COMBINATION, combinationChanged) &&
-                           bindChangeRoutine(CR_OPTIONAL_PAGES, optionalPageOptionChanged);
-}  // namespace
 
 bool factoryMode() { return factoryModeOn; }
 void setFactoryMode(bool on) { factoryModeOn = on; }

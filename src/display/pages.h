@@ -3,6 +3,7 @@
 // field, hidden flag), the current page and the page-visibility rule.
 #include <cstdint>
 
+#include "core/navstruc.h"
 #include "display/page_types.h"
 
 enum PageId : int {
@@ -81,6 +82,8 @@ bool pageChangeSignalled();
 void bindGraphicRoutine(GraphicId id, GraphicRoutine fn);
 void bindLeaveCheck(LeaveCheckId id, LeaveCheck fn);
 GraphicRoutine pageGraphicRoutine(int page);
+GraphicRoutine boundGraphicRoutine(GraphicId id);
+LeaveCheck boundLeaveCheck(LeaveCheckId id);
 LeaveCheck pageLeaveCheck(int page);
 
 // ---- visibility
@@ -100,3 +103,24 @@ void updateOptionalPages();
 
 // The first page whose name begins with text (case-insensitive), -1: none.
 int findPageByName(const char* text);
+
+// Program-start state of the page module, its optional-page visibility and
+// its refresh.
+void pageState_reset();
+void pageVisibility_reset();
+void refresh_reset();
+// Calls fn for every field of every page that shows var (the core's field walker).
+void walkFieldsOfVariable(const NAV_Variable* var, FieldVisitor fn, void* user);
+// Change routines of the service-code combination and of the optional pages.
+void pages_combinationChanged(NAV_Variable* var);
+void pages_optionalPagesChanged(NAV_Variable* var);
+// Scheduler steps: one display update; start-up step "disp_init".
+void refreshEntry(int unused);
+void dispInitEntry(int unused);
+// The screen memory's page hooks: the page drawn again, with or without title.
+void reselectPage(bool withTitle);
+// What the screen dump needs: help shown, the question's text (or nullptr).
+bool helpOnDisplayForDump();
+const char* questionTextForDump();
+// Cold-start step: the NMEA baud rate field is shown but the cursor passes it by.
+void dataInitFields(int unused);

@@ -14,6 +14,8 @@ bool namesAPoint(PointID id) {
     return !isRAMpoint(id) || pointIndex(id) < SiteInfo::kMaxRAMpoints;
 }
 
+}  // namespace
+
 bool pointDetailData(uint16_t pointNumber, PointDetailData* out) {
     const PointID id = PointID(pointNumber);
     if (!namesAPoint(id) || !pointRecord(id)) return false;
@@ -23,12 +25,3 @@ bool pointDetailData(uint16_t pointNumber, PointDetailData* out) {
     if (!pointElevation(id, &out->elevation)) out->elevation = 0;
     return true;
 }
-
-const bool bound = [] {
-    DetailSources sources{};
-    sources.pointData = pointDetailData;
-    setDetailSources(sources);
-    return true;
-}();
-
-}  // namespace

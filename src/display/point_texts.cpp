@@ -2,7 +2,6 @@
 #include <cstring>
 
 #include "core/navstruc.h"
-#include "core/registry.h"
 #include "display/value_format.h"
 #include "navdata/pointdb.h"
 
@@ -16,6 +15,8 @@ bool plausibleID(int32_t value) {
     if (!isApoint(id) || (id & 0xC000)) return false;
     return !isRAMpoint(id) || pointIndex(id) < SiteInfo::kMaxRAMpoints;
 }
+
+}  // namespace
 
 bool pointNameText(int32_t value, char* out, int size) {
     if (!plausibleID(value) || size < kShortNameBufferSize) return false;
@@ -32,15 +33,3 @@ int32_t pointSequenceNumber(int32_t value, int32_t delta) {
     if (id == PointID_NO_POINT) return SiteInfo::indexCount();
     return IndexOfPoint(withoutHomeCopy(id));
 }
-
-void bindPointTexts() {
-    ValueTextSources sources = valueTextSources();
-    sources.pointName = pointNameText;
-    sources.pointSequenceNumber = pointSequenceNumber;
-    setValueTextSources(sources);
-}
-
-const bool pointTextsBound = (bindPointTexts(), true);
-KV42_ON_RESET(bindPointTexts);
-
-}  // namespace

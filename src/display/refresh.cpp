@@ -6,10 +6,8 @@
 #include <vector>
 
 #include "core/debuglog.h"
-#include "core/entry_points.h"
 #include "core/navstruc.h"
 #include "core/questions.h"
-#include "core/registry.h"
 #include "display/buttons.h"
 #include "display/draw_field.h"
 #include "display/dumps.h"
@@ -20,6 +18,7 @@
 #include "display/screenio.h"
 
 namespace {
+
 int titleCountdown = 0;
 int pageBeforeTitle = title_page;
 
@@ -33,7 +32,9 @@ int32_t languageShown = 0;
 
 int pageDrawnLast = -1;
 
-void resetRefresh() {
+}  // namespace
+
+void refresh_reset() {
     titleCountdown = 0;
     pageBeforeTitle = title_page;
     helpShown = false;
@@ -44,13 +45,16 @@ void resetRefresh() {
     languageShown = 0;
     pageDrawnLast = -1;
 }
-KV42_ON_RESET(resetRefresh);
+
+namespace {
 
 void forgetHelp() {
     helpShown = false;
     helpShownField = nullptr;
     helpShownDetail = false;
 }
+
+}  // namespace
 
 // redisplayAll's page work.
 void reselectPage(bool withTitle) {
@@ -64,6 +68,8 @@ void reselectPage(bool withTitle) {
     forgetHelp();
     questionShown = nullptr;
 }
+
+namespace {
 
 void showOverlayText(const char* text) {
     scr_writeOverlay(text);
@@ -158,26 +164,18 @@ void refreshPage() {
     flushGraphics(pageGraphicRoutine(page), pageNew);
 }
 
+}  // namespace
+
 bool helpOnDisplayForDump() { return helpShown; }
+
 const char* questionTextForDump() {
     MLText question = currentQuestion();
     return question ? mlText(question) : nullptr;
 }
 
 void refreshEntry(int) { refreshDisplay(); }
-void dispInitEntry(int) { disp_init(); }
-KV42_ENTRY_POINT(RefreshDisplay, refreshEntry);
-KV42_ENTRY_POINT(DispInit, dispInitEntry);
 
-const bool hooksInstalled = [] {
-    setScreenPageHooks({reselectPage, pageChangeSignalled});
-    DumpSources dumps = dumpSources();
-    dumps.helpOnDisplay = helpOnDisplayForDump;
-    dumps.questionText = questionTextForDump;
-    setDumpSources(dumps);
-    return true;
-}();
-}  // namespace
+void dispInitEntry(int) { disp_init(); }
 
 void refreshDisplay() {
     bool withTitle = false;

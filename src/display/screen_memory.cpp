@@ -4,7 +4,6 @@
 #include <bit>
 #include <cstring>
 
-#include "core/registry.h"
 #include "display/screenio.h"
 
 char screenText[DPY_SCREEN_CHARS];
@@ -41,13 +40,15 @@ int nextWrittenRaster(int r) {
 
 bool rasterWritten(int r) { return (writtenRasters[r / 64] >> (r % 64)) & 1; }
 
-void resetScreenMemory() {
+}  // namespace
+
+void screenMemory_reset() {
     clearScreenMemory();
     redisplayRequested = false;
     redisplayWithTitle = false;
 }
-KV42_ON_RESET(resetScreenMemory);
-const bool kScreenMemoryInitialised = (resetScreenMemory(), true);
+
+namespace {
 
 bool pageChangeSignalled() { return pageHooks.pageChangeSignalled && pageHooks.pageChangeSignalled(); }
 

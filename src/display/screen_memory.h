@@ -52,3 +52,6 @@ struct ScreenPageHooks {
 };
 // Returns the hooks bound before.
 ScreenPageHooks setScreenPageHooks(const ScreenPageHooks& hooks);
+
+// Screen memory and its shadows as at program start.
+void screenMemory_reset();

@@ -1,19 +1,19 @@
 #include "display/screenio.h"
 
 #include "core/debuglog.h"
-#include "core/registry.h"
 #include "display/dpyemu.h"
 
 namespace {
+
 bool mirrorAttached;
 ScreenTraffic traffic;
 
-void resetScreenIO() {
+}  // namespace
+
+void screenIO_reset() {
     mirrorAttached = false;
     traffic = {};
 }
-KV42_ON_RESET(resetScreenIO);
-}  // namespace
 
 void scr_setCursor(int line, int column) {
     ++traffic.otherCalls;

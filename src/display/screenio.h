@@ -31,3 +31,6 @@ struct ScreenTraffic {
 };
 const ScreenTraffic& scr_traffic();
 void scr_resetTraffic();
+
+// Text position and attributes as at program start.
+void screenIO_reset();

@@ -36,3 +36,4 @@ bool tpe_turnpointSetupLeave(); // blank or duplicate name keeps the pilot here
 // ---- two-seat option
 void tpe_twoSeatChanged(NAV_Variable* var);  // var may be null
 void tpe_twoSeatInit(int);                   // start-up step "twoseat_init"
+void tpe_reset();                            // program start: nothing being edited

@@ -8,7 +8,6 @@
 #include "core/mathpak.h"
 #include "core/navstruc.h"
 #include "core/questions.h"
-#include "core/registry.h"
 #include "core/type_catalogue.h"
 #include "display/help_texts.h"
 #include "display/pages.h"
@@ -61,12 +60,15 @@ constexpr int kLatUnitType = 13;  // the type slot whose unit choice is the lati
 char siteDescriptionText[kDescriptionLength + 1];
 char ramMarkerText[2] = " ";
 
-void resetTurnpointEditing() {
+}  // namespace
+
+void tpe_reset() {
     state = State{};
     std::memset(siteDescriptionText, 0, sizeof siteDescriptionText);
     std::strcpy(ramMarkerText, " ");
 }
-KV42_ON_RESET(resetTurnpointEditing);
+
+namespace {
 
 Field* fieldWithHelp(int page, MLText help) {
     Field* fields = pageFields(page);

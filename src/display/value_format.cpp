@@ -6,7 +6,6 @@
 #include "core/debuglog.h"
 #include "core/mltext.h"
 #include "core/navstruc.h"
-#include "core/registry.h"
 #include "core/type_catalogue.h"
 
 const char* const windBandFeet[20] = {

@@ -75,3 +75,7 @@ struct ValueTextSources {
 };
 void setValueTextSources(const ValueTextSources& sources);
 const ValueTextSources& valueTextSources();
+
+// The point database's texts for fields (pointName, pointSequenceNumber above).
+bool pointNameText(int32_t value, char* out, int size);
+int32_t pointSequenceNumber(int32_t value, int32_t delta);

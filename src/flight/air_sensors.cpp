@@ -6,7 +6,6 @@
 
 #include "core/debuglog.h"
 #include "core/navstruc.h"
-#include "flight/module_reset.h"
 #include "flight/airdata.h"
 #include "flight/atmosphere.h"
 #include "flight/flight_values.h"
@@ -14,13 +13,12 @@
 SensorCalibrationTable sensorCalibrationTable;
 StaticPressureReads staticPressureReads;
 
-namespace {
-
-void resetSensors() {
+void airSensors_reset() {
     sensorCalibrationTable = SensorCalibrationTable{};
     staticPressureReads = StaticPressureReads{};
 }
-KV42_RESET_AND_START(resetSensors);
+
+namespace {
 
 float cubic(const float* c, float x) { return c[0] + x * (c[1] + x * (c[2] + x * c[3])); }
 

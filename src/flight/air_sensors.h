@@ -58,3 +58,6 @@ int32_t indicatedFromCalibrated(int32_t cas);
 // ---- vario
 // Climb (1/10000 m/s) of a raw vario channel at the current density.
 int32_t climbFromVarioRaw(uint16_t raw);
+
+// Sensor conversion state to program start.
+void airSensors_reset();

@@ -9,7 +9,6 @@
 #include "core/inputs.h"
 #include "core/navstruc.h"
 #include "display/pages.h"
-#include "flight/module_reset.h"
 #include "flight/air_sensors.h"
 #include "flight/atmosphere.h"
 #include "flight/gmeter.h"
@@ -37,7 +36,9 @@ int32_t g_lastPitotTasReported = 0;
 int32_t g_pitotTas = 0;  // pitot-based true airspeed, for the external unit
 double g_tasFactorUsed = 1.0;  // density of the last true airspeed from the pitot
 
-void resetAirData() {
+}  // namespace
+
+void airData_reset() {
     airData = AirData{};
     airData.densityFactor = 1.0;
     airData.tasFactor = 1.0;
@@ -58,7 +59,6 @@ void resetAirData() {
     g_pitotTas = 0;
     g_tasFactorUsed = 1.0;
 }
-KV42_RESET_AND_START(resetAirData);
 
 // ---- vario (first step of the cycle)
 void varioStep(int) {
@@ -79,7 +79,8 @@ void varioStep(int) {
     setValue(&true_climb, te);
     airData.secondVarioMps = climbFromVarioRaw(in.raw[0]) * 0.0001;
 }
-KV42_ENTRY_POINT(VarioStep, varioStep);
+
+namespace {
 
 // ---- airspeed and in-flight detection (every cycle, before phase 0)
 void storeAirspeeds(int32_t tas, int32_t ias, int32_t cas) {
@@ -150,12 +151,15 @@ void detectFlight() {
     }
 }
 
+}  // namespace
+
 void airspeedInFlightStep(int) {
     takeAirspeed();
     airData.polarSinkAtTas = truncToInt(polarSinkAt(airData.trueAirspeedMps) * 10000.0);
     detectFlight();
 }
-KV42_ENTRY_POINT(AirspeedInFlightStep, airspeedInFlightStep);
+
+namespace {
 
 // ---- static pressure, altitude and density (phase 1)
 void moveReserve(NAV_Variable& reserve, int64_t change) {
@@ -165,6 +169,8 @@ void moveReserve(NAV_Variable& reserve, int64_t change) {
 bool densityInputsChanged() {
     return OAT.value != airData.densityOATUsed || (temp_option.value != 0) != airData.densityTempOptionUsed;
 }
+
+}  // namespace
 
 void pressureAltitudeDensity(int) {
     SensorInput& in = sensorInput.staticPressure;
@@ -186,7 +192,6 @@ void pressureAltitudeDensity(int) {
     }
     updateDensity(altitude.value);
 }
-KV42_ENTRY_POINT(PressureAltitudeDensity, pressureAltitudeDensity);
 
 void energyAltitudeStep(int) {
     if (!hasValue(altitude)) {
@@ -197,7 +202,6 @@ void energyAltitudeStep(int) {
     }
     publish(te_altitude, airData.energyAltitude);
 }
-KV42_ENTRY_POINT(EnergyAltitude, energyAltitudeStep);
 
 // ---- the external vario unit (first in the cycle)
 void externalVarioCheck(int freshStart) {
@@ -233,7 +237,6 @@ void externalVarioCheck(int freshStart) {
         out.trueAirspeed = g_pitotTas / 100;
     }
 }
-KV42_ENTRY_POINT(ExternalVarioCheck, externalVarioCheck);
 
 // ---- start-up
 void navInitAirData(int) {
@@ -243,17 +246,12 @@ void navInitAirData(int) {
     airspeedInFlightStep(0);
     pressureAltitudeDensity(0);
 }
-KV42_ENTRY_POINT(NavInitAirData, navInitAirData);
 
 void calibratInit(int) { logAirspeedCoefficientCheck(); }
-KV42_ENTRY_POINT(CalibratInit, calibratInit);
 
 void kv42calInit(int) {
     if (!sensorCalibrationTable.present) setValue(&sensorSerialNumber, BIG_AMNT);
 }
-KV42_ENTRY_POINT(Kv42calInit, kv42calInit);
-
-}  // namespace
 
 bool externalVarioInUse() { return g_externalInUse; }
 bool externalVarioOptionOffered() { return g_externalOffered; }

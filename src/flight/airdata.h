@@ -61,3 +61,18 @@ void setAltimeterFromSetting();
 void updateDensity(int32_t altitudeCm);
 // Logs the airspeed-sensor coefficient self-check.
 void logAirspeedCoefficientCheck();
+
+// Air data to program start.
+void airData_reset();
+// Navigation-cycle steps: vario; airspeed and the in-flight test; static
+// pressure, altitude and density; energy altitude; the external vario check
+// (argument: 1 on the fresh start).
+void varioStep(int unused);
+void airspeedInFlightStep(int unused);
+void pressureAltitudeDensity(int unused);
+void energyAltitudeStep(int unused);
+void externalVarioCheck(int freshStart);
+// Start-up steps: air data of "nav_init", "calibrat_init", "kv42cal_init".
+void navInitAirData(int unused);
+void calibratInit(int unused);
+void kv42calInit(int unused);

@@ -1,5 +1,7 @@
 // The altimeter setting, from an entered altitude or an entered pressure,
 // and the airspeed calibration points.
+#include "flight/altimeter.h"
+
 #include <cmath>
 
 #include "core/inputs.h"
@@ -49,9 +51,3 @@ void airspeedCalibrationReset(NAV_Variable*) {
     for (int i = 0; i < 10; ++i) setValue(&air_ind[i], air_cal[i].value);
 }
 
-namespace {
-const bool kAltimeterRoutinesBound = bindChangeRoutine(CR_ALTITUDE, altitudeEntered) &&
-                                     bindChangeRoutine(CR_ALT_SETTING, altSettingEntered) &&
-                                     bindChangeRoutine(CR_AIRSPEED_CAPTURE, airspeedCalibrationEntered) &&
-                                     bindEnterRoutine(ER_ACAL_RESET, airspeedCalibrationReset);
-}  // namespace

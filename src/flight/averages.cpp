@@ -5,9 +5,7 @@
 #include <cstring>
 
 #include "core/debuglog.h"
-#include "core/entry_points.h"
 #include "core/navstruc.h"
-#include "flight/module_reset.h"
 #include "flight/airdata.h"
 #include "flight/atmosphere.h"
 #include "flight/polar.h"
@@ -79,7 +77,9 @@ void loadDemoProfile() {
         for (int col = 0; col < kHeightBandColumns; ++col) av.bands[band][col] = int16_t(kDemoProfile[band][col] * 100);
 }
 
-void resetAverages() {
+}  // namespace
+
+void averages_reset() {
     av = Averager{};
     clearAverages();
     loadDemoProfile();
@@ -87,7 +87,8 @@ void resetAverages() {
     av.thermalStartTime = BIG_AMNT;
     av.lastCruiseStart = BIG_AMNT;
 }
-KV42_RESET_AND_START(resetAverages);
+
+namespace {
 
 bool inClimbMode() { return variosInClimbMode.value != 0 && variosInClimbMode.value != BIG_AMNT; }
 
@@ -111,6 +112,8 @@ void restartLongAverage(int32_t value) {
     av.longIndex = 0;
     addLongAverage(value);
 }
+
+}  // namespace
 
 // One 0.2 s sample of the vario.
 void averagingStep(int) {
@@ -136,14 +139,14 @@ void averagingStep(int) {
         if (av.longCount > 0) publish(long_avg_climb, int32_t(av.longSum / av.longCount));
     }
 }
-KV42_ENTRY_POINT(AveragingStep, averagingStep);
 
 // The polar's sink over the elapsed ticks, off the cruise budget.
 void sinkIntegral(int ticks) {
     if (!av.cruiseRunning || ticks <= 0) return;
     av.sinkBudget -= airData.polarSinkAtTas / 10000.0 * ticks / 75.0;
 }
-KV42_ENTRY_POINT(SinkIntegral, sinkIntegral);
+
+namespace {
 
 int bandOf(int32_t altitudeCm) {
     if (altitudeCm == BIG_AMNT || altitudeCm < 0) return 0;
@@ -234,6 +237,8 @@ void selectableAverage(bool climbing) {
     publish(avg_selectable, source->value);
 }
 
+}  // namespace
+
 // Phase 6: transitions between climb and cruise, this thermal, height
 // bands, performance and the selected average.
 void averagesStep(int) {
@@ -252,7 +257,6 @@ void averagesStep(int) {
     }
     selectableAverage(climbing);
 }
-KV42_ENTRY_POINT(Averages, averagesStep);
 
 void navInitAverages(int) {
     clearAverages();
@@ -263,9 +267,6 @@ void navInitAverages(int) {
     av.thermalStartTime = BIG_AMNT;
     av.lastCruiseStart = time_of_day.value;
 }
-KV42_ENTRY_POINT(NavInitAverages, navInitAverages);
-
-}  // namespace
 
 int16_t heightBandClimb(int band, int column) {
     if (band < 0 || band >= kHeightBands || column < 0 || column >= kHeightBandColumns) return 0;

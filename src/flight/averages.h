@@ -14,3 +14,12 @@ int16_t heightBandClimb(int band, int column);
 int selectedAverageMode();
 // The cruise sink budget in metres (negative: height the polar says is lost).
 double cruiseSinkBudget();
+
+// Averagers to program start.
+void averages_reset();
+// Periodic update: one averaging step; the polar sink integral over ticks.
+void averagingStep(int unused);
+void sinkIntegral(int ticks);
+// Navigation cycle phase 6 and the averagers' part of "nav_init".
+void averagesStep(int unused);
+void navInitAverages(int unused);

@@ -1,9 +1,9 @@
 // Battery-voltage watch: a warning at most every 20 minutes while the
 // voltage is low.
-#include "core/entry_points.h"
+#include "flight/battery_watch.h"
+
 #include "core/navstruc.h"
 #include "core/questions.h"
-#include "flight/module_reset.h"
 
 namespace {
 
@@ -20,8 +20,10 @@ const MLPair kVeryLowGps = {
     "Battery voltage is very low. Check the battery and the wiring.\nPress HELP to continue.", nullptr};
 
 int32_t g_lastWarning = 0;  // time_of_day of the last warning
-void resetBattery() { g_lastWarning = 0; }
-KV42_RESET_AND_START(resetBattery);
+
+}  // namespace
+
+void batteryWatch_reset() { g_lastWarning = 0; }
 
 void batteryWatch(int) {
     int32_t v = voltage.value;
@@ -36,9 +38,6 @@ void batteryWatch(int) {
     else
         showMessage(gps ? &kVeryLowGps : &kVeryLow);
 }
-KV42_ENTRY_POINT(BatteryWatch, batteryWatch);
 
 void servicesInit(int) { g_lastWarning = time_of_day.value - (kRepeatTicks - kFirstWarningDelay); }
-KV42_ENTRY_POINT(ServicesInit, servicesInit);
 
-}  // namespace

@@ -1,6 +1,7 @@
 // Climb or cruise: from the flap switch, or detected from g load and speed
 // (circling pulls g at moderate speed).
-#include "core/entry_points.h"
+#include "flight/climb_cruise.h"
+
 #include "core/inputs.h"
 #include "core/navstruc.h"
 #include "core/routine_ids.h"
@@ -15,6 +16,8 @@ void publishMode(NAV_Variable& var, bool climbing) {
     int32_t v = climbing ? 1 : 0;
     if (var.value != v) setValue(&var, v);
 }
+
+}  // namespace
 
 void climbCruiseStep(int) {
     if (use_flap_switch_option.value != 0) {
@@ -37,7 +40,6 @@ void climbCruiseStep(int) {
     publishMode(variosInClimbMode, airData.climbMode);
     publishMode(gliderIsCircling, airData.climbMode);
 }
-KV42_ENTRY_POINT(ClimbCruise, climbCruiseStep);
 
 // Change routine of use_flap_switch_option: with the switch the mode follows
 // its position at once; without it the detector starts from the current mode.
@@ -52,6 +54,4 @@ void flapSwitchOptionChanged(NAV_Variable* var) {
         airData.lastAgreement = time_of_day.value;
     }
 }
-const bool kFlapOptionRoutineBound = bindChangeRoutine(CR_FLAP_SWITCH_OPTION, flapSwitchOptionChanged);
 
-}  // namespace

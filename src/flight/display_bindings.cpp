@@ -1,6 +1,8 @@
 // What the display needs from the flight computation: glider names for the
 // glider_type field, the audio state for the meter dump, the density figures
 // of the altitude detail screen and the leave check of the glider setup page.
+#include "flight/display_bindings.h"
+
 #include <cstdio>
 
 #include "display/dumps.h"
@@ -12,17 +14,16 @@
 #include "flight/polar.h"
 #include "flight/vario_audio.h"
 
-namespace {
-
 // glider_type holds a library row; the Value knob steps in name order.
 bool gliderNameOfRow(int32_t row, char* out, int size) {
     if (row < 0 || row >= kGliderTypeCount || size <= 0) return false;
     std::snprintf(out, size_t(size), "%s", gliderName(row));
     return true;
 }
+
 int32_t gliderRowSteppedByName(int32_t row, int32_t steps) { return stepGliderType(row, steps); }
 
-bool audioState(int* highHz, int* highDac, int* lowHz, int* lowDac, int* onTime, int* offTime, bool* warble) {
+bool audioStateForDump(int* highHz, int* highDac, int* lowHz, int* lowDac, int* onTime, int* offTime, bool* warble) {
     const AudioOutput& a = audioOutput();
     if (!a.enabled) return false;
     *highHz = pitchOfCode(a.codeHigh);
@@ -35,24 +36,7 @@ bool audioState(int* highHz, int* highDac, int* lowHz, int* lowDac, int* onTime,
     return true;
 }
 
-int32_t densityAltitude() { return airData.densityAltitude; }
-int32_t pistonPowerPercent() { return airData.airDensityPercent; }
+int32_t densityAltitudeForDetail() { return airData.densityAltitude; }
 
-bool bindDisplaySources() {
-    ValueTextSources text = valueTextSources();
-    text.gliderName = gliderNameOfRow;
-    text.gliderStep = gliderRowSteppedByName;
-    setValueTextSources(text);
-    DumpSources dumps = dumpSources();
-    dumps.audioState = audioState;
-    setDumpSources(dumps);
-    DetailSources detail{};
-    detail.densityAltitude = densityAltitude;
-    detail.pistonPowerPercent = pistonPowerPercent;
-    setDetailSources(detail);
-    bindLeaveCheck(LeaveCheckId::GliderSetup, polarValidCheck);
-    return true;
-}
-const bool kDisplaySourcesBound = bindDisplaySources();
+int32_t pistonPowerPercentForDetail() { return airData.airDensityPercent; }
 
-}  // namespace

@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "core/navstruc.h"
-#include "flight/module_reset.h"
 #include "navdata/pointnames.h"
 
 namespace {
@@ -102,16 +101,15 @@ bool g_sortedBuilt = false;
 constexpr int kGliderNameLength = 15;
 int compareGliderNames(const char* a, const char* b) { return ComparePointNames(a, b, kGliderNameLength); }
 
-void resetLibrary() {
+}  // namespace
+
+void gliderLibrary_reset() {
     for (int i = 0; i < kGliderTypeCount; ++i) {
         const int32_t* v = kFactoryRows[i].values;
         g_rows[i] = GliderRow{v[0], v[1], v[2], {v[3], v[5], v[7]}, {v[4], v[6], v[8]}};
     }
     g_sortedBuilt = false;
 }
-KV42_RESET_AND_START(resetLibrary);
-
-}  // namespace
 
 GliderRow& gliderRow(int type) { return g_rows[std::clamp(type, 0, kGliderTypeCount - 1)]; }
 

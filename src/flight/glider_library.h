@@ -26,3 +26,6 @@ int gliderTypeAtSortedPosition(int position);
 int sortedPositionOfGliderType(int type);
 // The type steps places away in name order, stopping at the first and last.
 int stepGliderType(int type, int steps);
+
+// The sorted glider index is built again on first use (program start).
+void gliderLibrary_reset();

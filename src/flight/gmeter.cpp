@@ -4,11 +4,9 @@
 #include <cmath>
 
 #include "core/debuglog.h"
-#include "core/entry_points.h"
 #include "core/inputs.h"
 #include "core/navstruc.h"
 #include "core/questions.h"
-#include "flight/module_reset.h"
 #include "core/routine_ids.h"
 #include "flight/flight_values.h"
 
@@ -34,13 +32,16 @@ struct GMeterState {
 };
 GMeterState g;
 
-void resetGMeter() {
+}  // namespace
+
+void gMeter_reset() {
     g = GMeterState{};
     g.scale = 1.0;
     g.calibrationDirty = true;
     g.refreshRequested = true;
 }
-KV42_RESET_AND_START(resetGMeter);
+
+namespace {
 
 // Offset and scale from the raw readings upright (+1 g) and inverted (-1 g).
 Pair pairFrom(int32_t upright, int32_t inverted) {
@@ -84,6 +85,8 @@ void takeCapture() {
     showMessage(&kCapturedText);
 }
 
+}  // namespace
+
 void gMeterStep(int) {
     if (g.pendingCapture) takeCapture();
     if (g.calibrationDirty) computeCalibration();
@@ -95,14 +98,12 @@ void gMeterStep(int) {
     int32_t load = truncToInt(truncToInt(in.raw * g.scale) + double(g.offset) + valueOr0(g_trim));
     if (g_load.value != load) setValue(&g_load, load);
 }
-KV42_ENTRY_POINT(GMeter, gMeterStep);
 
 void gmeterInit(int) { g.refreshRequested = true; }
-KV42_ENTRY_POINT(GmeterInit, gmeterInit);
 
 // Change routine of the four calibration variables: the pilot's entry asks
 // for the current readings to be captured at the next cycle.
-void captureCalibrationPoint(NAV_Variable* var) {
+void gMeterCaptureChanged(NAV_Variable* var) {
     if (!var) return;
     clearDeltaLocked(var);
     g.pendingCapture = var;
@@ -111,15 +112,10 @@ void captureCalibrationPoint(NAV_Variable* var) {
 }
 
 // Change routine of g_trim and the two calibration temperatures.
-void calibrationValueChanged(NAV_Variable* var) {
+void gMeterTrimChanged(NAV_Variable* var) {
     defaultChange(var);
     g.calibrationDirty = true;
 }
-
-const bool kGMeterRoutinesBound = bindChangeRoutine(CR_G_CAPTURE, captureCalibrationPoint) &&
-                                  bindChangeRoutine(CR_G_TRIM, calibrationValueChanged);
-
-}  // namespace
 
 void gMeterRefreshCalibration() {
     if (g.calibrationDirty) computeCalibration();

@@ -10,3 +10,13 @@ void gMeterRefreshCalibration();
 // Scale and offset in use (after temperature compensation).
 double gMeterScale();
 int32_t gMeterOffset();
+
+struct NAV_Variable;
+// G meter to program start.
+void gMeter_reset();
+// Navigation cycle phase 2; start-up step "gmeter_init".
+void gMeterStep(int unused);
+void gmeterInit(int unused);
+// Change routines: a calibration point to capture; trim and calibration temperatures.
+void gMeterCaptureChanged(NAV_Variable* var);
+void gMeterTrimChanged(NAV_Variable* var);

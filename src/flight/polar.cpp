@@ -4,10 +4,8 @@
 #include <cmath>
 
 #include "core/debuglog.h"
-#include "core/entry_points.h"
 #include "core/navstruc.h"
 #include "core/questions.h"
-#include "flight/module_reset.h"
 #include "core/routine_ids.h"
 #include "flight/airdata.h"
 #include "flight/glider_library.h"
@@ -23,14 +21,17 @@ const MLPair kInvalidPolarText = {
 const MLPair kLibraryPolarText = {
     "Can not change polar of library glider. Use CUSTOM glider instead. Press HELP to continue.", nullptr};
 
-void resetPolar() {
+}  // namespace
+
+void polar_reset() {
     polar = PolarState{};
     polar.wingLoadingFactor = 1.0;
     polar.mcSpeed = kInvalidPolarSpeed;
     polar.minSinkSpeed = 1.0;
     polar.expectedXC = 1.0;
 }
-KV42_RESET_AND_START(resetPolar);
+
+namespace {
 
 // The library row that glider_type selects.
 int rowOfSelection(int32_t row) {
@@ -83,14 +84,13 @@ int32_t glideRatio(int32_t speed, int32_t sink) {
     return truncToInt(double(int64_t(speed) * 1000 / sink));
 }
 
+}  // namespace
+
 void polarInit(int) {
     buildSortedGliderIndex();
     polar.mcSetting = valueOr0(true_mc_setting) * 0.0001;
     polarSelectType(rowOfSelection(glider_type.value));
 }
-KV42_ENTRY_POINT(PolarInit, polarInit);
-
-}  // namespace
 
 void polarSelectType(int type) {
     const GliderRow& row = gliderRow(type);
@@ -247,11 +247,3 @@ void polarMcFromSpeed(NAV_Variable* var) {
     polarRefresh();
 }
 
-namespace {
-const bool kPolarRoutinesBound = bindChangeRoutine(CR_GLIDER_TYPE, polarVariableChanged) &&
-                                 bindChangeRoutine(CR_POLAR_EDIT, polarVariableChanged) &&
-                                 bindChangeRoutine(CR_WATER_LOAD, polarWeightChanged) &&
-                                 bindChangeRoutine(CR_BUG_LOAD, polarBugsChanged) &&
-                                 bindChangeRoutine(CR_MACCREADY, polarMcChanged) &&
-                                 bindChangeRoutine(CR_MC_FROM_SPEED, polarMcFromSpeed);
-}  // namespace

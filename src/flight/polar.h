@@ -47,3 +47,8 @@ void polarWeightChanged(NAV_Variable* var);    // water_load
 void polarBugsChanged(NAV_Variable* var);      // bug_load
 void polarMcChanged(NAV_Variable* var);        // true_mc_setting
 void polarMcFromSpeed(NAV_Variable* var);      // mc_glide_cal_airspeed entered
+
+// Polar to program start.
+void polar_reset();
+// Start-up step "polar_init" (cold start only).
+void polarInit(int unused);

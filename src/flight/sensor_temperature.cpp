@@ -1,9 +1,9 @@
 // The sensor temperature: a straight line from the raw value to 1/100 deg C
 // through the two calibration points of the trim page.
-#include "core/entry_points.h"
+#include "flight/sensor_temperature.h"
+
 #include "core/inputs.h"
 #include "core/navstruc.h"
-#include "flight/module_reset.h"
 #include "core/routine_ids.h"
 
 namespace {
@@ -15,8 +15,11 @@ struct TemperatureLine {
 };
 TemperatureLine line;
 
-void resetLine() { line = TemperatureLine{12.0, -27420.0, true}; }
-KV42_RESET_AND_START(resetLine);
+}  // namespace
+
+void sensorTemperature_reset() { line = TemperatureLine{12.0, -27420.0, true}; }
+
+namespace {
 
 void computeLine() {
     double lowAD = sensor_temp_lowADinput.value, highAD = sensor_temp_highADinput.value;
@@ -33,6 +36,8 @@ void computeLine() {
     }
 }
 
+}  // namespace
+
 void sensorTemperatureStep(int) {
     bool lineChanged = line.recompute;
     if (lineChanged) {
@@ -45,16 +50,12 @@ void sensorTemperatureStep(int) {
     double t = in.raw * line.slope + line.intercept;
     if (t > -2147483647.0 && t < 2147483647.0) setValue(&sensor_temperature, int32_t(t));
 }
-KV42_ENTRY_POINT(SensorTemperature, sensorTemperatureStep);
 
 void senstempInit(int) { line.recompute = true; }
-KV42_ENTRY_POINT(SenstempInit, senstempInit);
 
 // Change routine of the four sensor-temperature calibration settings.
 void sensorTemperatureCalibrationChanged(NAV_Variable* var) {
     defaultChange(var);
     line.recompute = true;
 }
-const bool kSensorTemperatureRoutineBound = bindChangeRoutine(CR_SENSOR_TEMP_CAL, sensorTemperatureCalibrationChanged);
 
-}  // namespace

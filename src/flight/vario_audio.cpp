@@ -7,9 +7,7 @@
 
 #include "core/beep.h"
 #include "core/debuglog.h"
-#include "core/entry_points.h"
 #include "core/navstruc.h"
-#include "flight/module_reset.h"
 #include "flight/airdata.h"
 #include "flight/flight_values.h"
 
@@ -39,14 +37,17 @@ struct AudioState {
 };
 AudioState st;
 
-void resetAudio() {
+}  // namespace
+
+void varioAudio_reset() {
     st = AudioState{};
     st.out.codeHigh = st.out.codeLow = 170;
     st.liftSince = BIG_AMNT;
     st.lastLiftAlert = BIG_AMNT;
     st.liftArmed = true;
 }
-KV42_RESET_AND_START(resetAudio);
+
+namespace {
 
 bool isOn(const NAV_Variable& v) { return v.value != 0 && v.value != BIG_AMNT; }
 
@@ -211,6 +212,8 @@ void liftAlert(int s, int32_t now) {
     }
 }
 
+}  // namespace
+
 void varioAudioStep(int) {
     int mode = valueOr0(audio_mode);
     bool climbing = isOn(variosInClimbMode);
@@ -235,9 +238,6 @@ void varioAudioStep(int) {
     }
     liftAlert(s, time_of_day.value);
 }
-KV42_ENTRY_POINT(VarioAudio, varioAudioStep);
-
-}  // namespace
 
 const AudioOutput& audioOutput() { return st.out; }
 

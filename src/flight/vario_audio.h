@@ -22,3 +22,14 @@ const AudioOutput& audioOutput();
 int pitchOfCode(int code);
 // The frequency code of a pitch number, before the 170..4095 clamp.
 int codeOfPitch(int pitch);
+
+struct NAV_Variable;
+// Audio and meter state to program start.
+void varioAudio_reset();
+void varioMeters_reset();
+// Navigation cycle: speed-command inputs (prologue); meters and audio (epilogue).
+void speedCommandStep(int unused);
+void varioMetersStep(int unused);
+void varioAudioStep(int unused);
+// Change routine of the volume coefficient.
+void volumeScaleChanged(NAV_Variable* var);

@@ -2,9 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/entry_points.h"
 #include "core/navstruc.h"
-#include "flight/module_reset.h"
 #include "core/routine_ids.h"
 #include "flight/airdata.h"
 #include "flight/polar.h"
@@ -22,8 +20,9 @@ constexpr int kStfShiftMeter2 = 11;
 
 int32_t g_speedToFly = 0;  // 1/10000 m/s
 
-void resetMeters() { g_speedToFly = 0; }
-KV42_RESET_AND_START(resetMeters);
+}  // namespace
+
+void varioMeters_reset() { g_speedToFly = 0; }
 
 // Every cycle after the airspeed step.
 void speedCommandStep(int) {
@@ -32,7 +31,8 @@ void speedCommandStep(int) {
     double command = (airData.secondVarioMps - polar.mcSetting) - tas * (2 * polar.a * tas + polar.stdB);
     publish(stf_vario, truncToInt(command * 10000.0));
 }
-KV42_ENTRY_POINT(SpeedCommandInputs, speedCommandStep);
+
+namespace {
 
 int32_t meterValue(int mode, int meter, double* scale) {
     int shift = 13 - std::clamp(valueOr0(varios_scale), 0, 3);
@@ -57,6 +57,8 @@ int32_t meterValue(int mode, int meter, double* scale) {
     return 0;
 }
 
+}  // namespace
+
 void varioMetersStep(int) {
     if (valueOr0(diag_mode) != 0) return;
     bool climbing = variosInClimbMode.value != 0 && variosInClimbMode.value != BIG_AMNT;
@@ -73,9 +75,6 @@ void varioMetersStep(int) {
         publish(meter[i], out);
     }
 }
-KV42_ENTRY_POINT(VarioMeters, varioMetersStep);
-
-}  // namespace
 
 int32_t speedToFlyNow() { return g_speedToFly; }
 
@@ -87,11 +86,9 @@ void refreshVolume() {
     publish(volume_output, std::clamp(volume, int32_t(0), int32_t(4095)));
 }
 
-namespace {
 // Change routine of volume_scale_factor.
 void volumeScaleChanged(NAV_Variable* var) {
     defaultChange(var);
     refreshVolume();
 }
-const bool kVolumeRoutineBound = bindChangeRoutine(CR_VOLUME_SCALE, volumeScaleChanged);
-}  // namespace
+

@@ -3,7 +3,6 @@
 // position, and a reloaded site re-initialises the GPS while not navigating.
 #include <cstring>
 
-#include "core/registry.h"
 #include "core/mathpak.h"
 #include "links/gps_position.h"
 #include "links/gps_state.h"
@@ -13,10 +12,11 @@ namespace {
 
 PointChangeCounters seenChanges;
 
-void resetSeenChanges() { seenChanges = {}; }
-KV42_ON_RESET(resetSeenChanges);
+}  // namespace
 
-bool homePosition(FlatXY* home) {
+void gpsPointdb_reset() { seenChanges = {}; }
+
+bool gps_homeFromPointdb(FlatXY* home) {
     if (homePoint() == PointID_NO_POINT) return false;
     *home = latLonToFlat(LatLon{homeLatitude(), homeLongitude()});
     return true;
@@ -24,7 +24,7 @@ bool homePosition(FlatXY* home) {
 
 // A site may carry a point of the special name itself: the pilot's copy of it
 // (a RAM point standing in for the loaded one) is what moves.
-uint16_t moveSpecialPoint(const char* name, const char* description, FlatXY position) {
+uint16_t gps_moveSpecialPoint(const char* name, const char* description, FlatXY position) {
     PointID id = FindOrCreatePoint(name, true);
     if (id != PointID_NO_POINT && !isRAMpoint(id)) id = SiteInfo::GetModifiablePoint(id);
     if (id == PointID_NO_POINT) return PointID_NO_POINT;
@@ -34,13 +34,4 @@ uint16_t moveSpecialPoint(const char* name, const char* description, FlatXY posi
     return id;
 }
 
-bool siteReloaded() { return (PointChangeStatus(seenChanges) & 1) != 0; }
-
-const bool bound = [] {
-    gps_setHomePositionProvider(homePosition);
-    gps_setSpecialPointMover(moveSpecialPoint);
-    gps_setSiteReloadCheck(siteReloaded);
-    return true;
-}();
-
-}  // namespace
+bool gps_siteReloaded() { return (PointChangeStatus(seenChanges) & 1) != 0; }

@@ -6,7 +6,6 @@
 
 #include "core/entry_points.h"
 #include "core/navstruc.h"
-#include "core/registry.h"
 #include "core/rtclock.h"
 #include "core/scheduler.h"
 #include "core/service_codes.h"
@@ -25,13 +24,16 @@ SpecialPointMover specialPointMover = nullptr;
 uint32_t lastFixCounter;
 int32_t lastTimeOfDay;
 
-void resetPosition() {
+}  // namespace
+
+void gpsPosition_reset() {
     pos = {};
     target = {};
     lastFixCounter = 0;
     lastTimeOfDay = time_of_day.value;
 }
-KV42_ON_RESET(resetPosition);
+
+namespace {
 
 int32_t valueOr(const NAV_Variable& v, int32_t fallback) { return v.value == BIG_AMNT ? fallback : v.value; }
 
@@ -113,8 +115,6 @@ void cruiseHeading() {
     DbLock lock;
     gpsPut(expected_cruise_heading, heading);
 }
-
-KV42_ENTRY_POINT(PositionUpdate, gps_positionStep);
 
 }  // namespace
 

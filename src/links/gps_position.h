@@ -56,3 +56,8 @@ using SpecialPointMover = uint16_t (*)(const char* name, const char* description
 void gps_setSpecialPointMover(SpecialPointMover mover);
 // Moves "AbortPt" to the current position (alternates' go-direct).
 uint16_t gps_abortPoint();
+
+// Position state to program start.
+void gpsPosition_reset();
+// Moves (or creates) the pilot's copy of a special point such as "GPSmark".
+uint16_t gps_moveSpecialPoint(const char* name, const char* description, FlatXY position);

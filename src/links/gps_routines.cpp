@@ -4,9 +4,7 @@
 #include "links/gps_position.h"
 #include "links/gps_state.h"
 
-namespace {
-
-void gpsTypeChanged(NAV_Variable* var) {
+void gps_typeChanged(NAV_Variable* var) {
     {
         DbLock lock;
         applyDelta(var);
@@ -14,7 +12,7 @@ void gpsTypeChanged(NAV_Variable* var) {
     gps_typeInUseChanged();
 }
 
-void baudRateChanged(NAV_Variable* var) {
+void gps_baudRateChanged(NAV_Variable* var) {
     {
         DbLock lock;
         applyDelta(var);
@@ -22,10 +20,5 @@ void baudRateChanged(NAV_Variable* var) {
     if (gpsTypeInUse.value != 0) gps_requestInit();
 }
 
-void markPressed(NAV_Variable*) { gps_markPosition(); }
+void gps_markPressed(NAV_Variable*) { gps_markPosition(); }
 
-const bool routinesBound = bindChangeRoutine(CR_GPS_TYPE, gpsTypeChanged) &&
-                           bindChangeRoutine(CR_NMEA_BAUD_RATE, baudRateChanged) &&
-                           bindEnterRoutine(ER_GPS_MARK, markPressed);
-
-}  // namespace

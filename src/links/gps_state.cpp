@@ -4,10 +4,8 @@
 #include <cstdio>
 
 #include "core/debuglog.h"
-#include "core/entry_points.h"
 #include "core/navstruc.h"
 #include "core/questions.h"
-#include "core/registry.h"
 #include "core/rtclock.h"
 #include "core/scheduler.h"
 #include "core/service_codes.h"
@@ -62,12 +60,15 @@ FixFilter filter;
 HomePositionProvider homeProvider = nullptr;
 SiteReloadCheck siteReloadCheck = nullptr;
 
-void resetGPSState() {
+}  // namespace
+
+void gpsState_reset() {
     pub = {};
     sup = {};
     filter = {};
 }
-KV42_ON_RESET(resetGPSState);
+
+namespace {
 
 int64_t nowSeconds() { return int64_t(currentUnixTime()); }
 
@@ -212,11 +213,6 @@ void lossTiming(int64_t now) {
         sup.lastNotNavigatingWarning = now;
     }
 }
-
-void gpsStep(int) { gps_step(0); }
-KV42_ENTRY_POINT(GPSState, gpsStep);
-KV42_ENTRY_POINT(GPSInit, gps_startupInit);
-KV42_ENTRY_POINT(GPSClockOffsetRestart, gps_restartClockOffset);
 
 }  // namespace
 

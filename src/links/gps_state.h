@@ -63,3 +63,17 @@ void gps_setHomePositionProvider(HomePositionProvider provider);
 // Tells whether the point database's site was reloaded since the last call.
 using SiteReloadCheck = bool (*)();
 void gps_setSiteReloadCheck(SiteReloadCheck check);
+
+// GPS supervision state to program start.
+void gpsState_reset();
+// The GPS module and the point database: what was last seen of the site's
+// changes, the home point as the position without a fix, whether the site
+// was reloaded since the last look.
+void gpsPointdb_reset();
+bool gps_homeFromPointdb(FlatXY* home);
+bool gps_siteReloaded();
+// Routines of the GPS variables: receiver type, NMEA link speed, mark button.
+struct NAV_Variable;
+void gps_typeChanged(NAV_Variable* var);
+void gps_baudRateChanged(NAV_Variable* var);
+void gps_markPressed(NAV_Variable* var);

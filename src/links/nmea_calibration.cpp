@@ -5,16 +5,18 @@
 #include "core/debuglog.h"
 #include "core/mltext.h"
 #include "core/questions.h"
-#include "core/registry.h"
 #include "links/nmea_fields.h"
 
 namespace {
 
 PressureCalibration calibration;
 
+}  // namespace
+
 // Persists until the program ends; tests start from a blank record.
-void resetCalibration() { calibration = {}; }
-KV42_ON_RESET(resetCalibration);
+void nmeaCalibration_reset() { calibration = {}; }
+
+namespace {
 
 const MLPair calibrationStored = {
     "The EEPROM calibration info for the pressure transducers has been stored AOK",

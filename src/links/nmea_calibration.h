@@ -35,3 +35,6 @@ void nmeaCalibrationSentence(const NMEASentence& sentence);
 const PressureCalibration& pressureCalibration();
 // XOR of the record's bytes (check byte taken as 0), starting from 0xA5.
 uint8_t pressureCalibrationCheckByte(const PressureCalibrationRecord& record);
+
+// Blank calibration record (program start).
+void nmeaCalibration_reset();

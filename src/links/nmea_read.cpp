@@ -4,7 +4,6 @@
 
 #include "core/debuglog.h"
 #include "core/navstruc.h"
-#include "core/registry.h"
 #include "links/nmea_calibration.h"
 #include "links/nmea_checksum.h"
 #include "links/nmea_store.h"
@@ -29,12 +28,15 @@ Framer framer;
 NMEAStatistics statistics;
 FlarmSentenceHandler flarmHandler = nullptr;
 
-void resetReader() {
+}  // namespace
+
+void nmeaRead_reset() {
     std::memset(&framer, 0, sizeof framer);
     statistics = {};
     nmeaStore_reset();
 }
-KV42_ON_RESET(resetReader);
+
+namespace {
 
 void dropFront(uint16_t n) {
     std::memmove(framer.buffer, framer.buffer + n, framer.count - n);

@@ -34,3 +34,6 @@ void NMEA_setFlarmHandler(FlarmSentenceHandler handler);
 
 // Interprets one good sentence (exposed for the tests and the fuzz target).
 void NMEA_interpret(const NMEASentence& sentence, int32_t now);
+
+// The sentence reader as at program start.
+void nmeaRead_reset();

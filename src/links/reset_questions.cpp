@@ -48,16 +48,14 @@ void flashAnswer(bool yes) {
     if (yes) XXXprintf(";Flash reload requested\n");
 }
 
-void askReboot(NAV_Variable*) { askYesNo(&resetQuestion, rebootAnswer); }
-void askClearFactory(NAV_Variable*) { askYesNo(&clearFactoryQuestion, clearFactoryAnswer); }
-void askClearPermanents(NAV_Variable*) { askYesNo(&clearPermanentsQuestion, clearPermanentsAnswer); }
-void askFlash(NAV_Variable*) { askYesNo(&flashQuestion, flashAnswer); }
-
-const bool routinesBound = bindEnterRoutine(ER_REBOOT, askReboot) &&
-                           bindEnterRoutine(ER_CLEAR_FACTORY, askClearFactory) &&
-                           bindEnterRoutine(ER_CLEAR_PERMANENTS, askClearPermanents) &&
-                           bindEnterRoutine(ER_FLASH, askFlash);
-
 }  // namespace
+
+void reset_askReboot(NAV_Variable*) { askYesNo(&resetQuestion, rebootAnswer); }
+
+void reset_askClearFactory(NAV_Variable*) { askYesNo(&clearFactoryQuestion, clearFactoryAnswer); }
+
+void reset_askClearPermanents(NAV_Variable*) { askYesNo(&clearPermanentsQuestion, clearPermanentsAnswer); }
+
+void reset_askFlash(NAV_Variable*) { askYesNo(&flashQuestion, flashAnswer); }
 
 void reset_setSettingsActions(const ResetSettingsActions& a) { actions = a; }

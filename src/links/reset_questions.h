@@ -17,3 +17,11 @@ struct ResetSettingsActions {
     void (*invalidateAllButFactory)();  // clear all permanents
 };
 void reset_setSettingsActions(const ResetSettingsActions& actions);
+
+struct NAV_Variable;
+// ENTER routines: the reboot, clear calibration, clear settings and
+// software reload questions.
+void reset_askReboot(NAV_Variable* var);
+void reset_askClearFactory(NAV_Variable* var);
+void reset_askClearPermanents(NAV_Variable* var);
+void reset_askFlash(NAV_Variable* var);

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "core/debuglog.h"
-#include "core/registry.h"
 
 uint8_t GPSserialStreamHandle = BadSerialStreamHandle;
 
@@ -32,14 +31,16 @@ void freeRecord(SerialStream& s) {
     s.pcPort = kNoPort;
 }
 
-void resetStreams() {
+}  // namespace
+
+void nss_reset() {
     for (SerialStream& s : streams) freeRecord(s);
     pcPortObject.reset();
     GPSserialStreamHandle = BadSerialStreamHandle;
     for (PortRedirection& r : portRedirections) r = PortRedirection{kNoPort, nullptr, nullptr};
 }
-KV42_ON_RESET(resetStreams);
-const bool streamsInitialised = (resetStreams(), true);
+
+namespace {
 
 // Logs a bad or stale handle with the operation's name.
 bool handleIsOK(uint8_t handle, const char* operation) {

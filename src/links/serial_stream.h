@@ -81,3 +81,6 @@ void nssSim_setBlockInputLimit(uint8_t handle, uint32_t limit, uint32_t skip);
 const SerialStream* nss_stream(uint8_t handle);
 // Whether the single PC port object exists, and for which COM index.
 bool nss_pcPortExists(int* comIndex = nullptr);
+
+// Every stream closed and empty (program start).
+void nss_reset();

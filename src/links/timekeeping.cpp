@@ -6,7 +6,6 @@
 #include "core/debuglog.h"
 #include "core/navstruc.h"
 #include "core/questions.h"
-#include "core/registry.h"
 #include "core/routine_ids.h"
 #include "core/rtclock.h"
 #include "core/scheduler.h"
@@ -28,8 +27,11 @@ constexpr int32_t kMinuteTicks = 60 * TICKS_PER_SECOND;
 int32_t proposedTime;
 StiRestartRecorder stiRecorder = nullptr;
 
-void resetTimekeeping() { proposedTime = 0; }
-KV42_ON_RESET(resetTimekeeping);
+}  // namespace
+
+void timekeeping_reset() { proposedTime = 0; }
+
+namespace {
 
 int32_t wrapDay(int64_t ticks) {
     return int32_t(((ticks % TICKS_PER_DAY) + TICKS_PER_DAY) % TICKS_PER_DAY);
@@ -50,10 +52,15 @@ void syncAnswer(bool yes) {
 // The pilot's time of day: the value with its pending delta.
 int32_t pilotTime() { return wrapDay(int64_t(time_of_day.value) + time_of_day.delta); }
 
+}  // namespace
+
 void timeOfDayLeave(NAV_Variable* var) {
     if (var->delta != 0) askTimeSet(pilotTime());
 }
+
 void timeOfDayEnter(NAV_Variable*) { askTimeSet(pilotTime()); }
+
+namespace {
 
 void commitInterval() {
     DbLock lock;
@@ -67,7 +74,9 @@ void stiAnswer(bool yes) {
     if (start_time_interval.value == 0) gpsPut(sti_remaining, BIG_AMNT);
 }
 
-void stiAsk(NAV_Variable*) { askYesNo(&stiRestartQuestion, stiAnswer); }
+}  // namespace
+
+void startTimeIntervalAsk(NAV_Variable*) { askYesNo(&stiRestartQuestion, stiAnswer); }
 
 void dateChanged(NAV_Variable* var) {
     {
@@ -76,14 +85,6 @@ void dateChanged(NAV_Variable* var) {
     }
     dateVariablesChanged();
 }
-
-const bool routinesBound = bindLeaveRoutine(LR_TIME_OF_DAY, timeOfDayLeave) &&
-                           bindEnterRoutine(ER_TIME_OF_DAY, timeOfDayEnter) &&
-                           bindLeaveRoutine(LR_START_TIME_INTERVAL, stiAsk) &&
-                           bindEnterRoutine(ER_START_TIME_INTERVAL, stiAsk) &&
-                           bindChangeRoutine(CR_DATE, dateChanged);
-
-}  // namespace
 
 int32_t proposedTimeOfDay() { return proposedTime; }
 

@@ -42,3 +42,13 @@ LatLonText splitLatLon(int32_t value, bool latitude);
 // "%d:%02d.%03d %c " from 1/100 arc-second (degrees, minutes, thousandths).
 // out must hold 32 characters. Returns out.
 char* formatLatLon(char* out, int32_t value, bool latitude);
+
+struct NAV_Variable;
+// No time proposed (program start).
+void timekeeping_reset();
+// Routines of time_of_day (leave, ENTER), of the start time interval (leave
+// and ENTER ask whether to restart) and of the date.
+void timeOfDayLeave(NAV_Variable* var);
+void timeOfDayEnter(NAV_Variable* var);
+void startTimeIntervalAsk(NAV_Variable* var);
+void dateChanged(NAV_Variable* var);

@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstring>
 
-#include "core/registry.h"
 #include "navdata/heapsort.h"
 #include "navdata/ndbfields.h"
 #include "navdata/pointnames.h"
@@ -21,8 +20,12 @@ constexpr double kMaxHomeDistanceKm = 300.0;
 
 // "T and L records are ignored" is said once per run of the program.
 bool tAndLRecordsReported = false;
-void resetParserNotes() { tAndLRecordsReported = false; }
-KV42_ON_RESET(resetParserNotes);
+
+}  // namespace
+
+void ndbparser_resetNotes() { tAndLRecordsReported = false; }
+
+namespace {
 
 void resetRecord(PointRecord* rec) {
     std::memset(rec, 0, sizeof *rec);

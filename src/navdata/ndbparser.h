@@ -141,3 +141,6 @@ private:
     std::unordered_map<std::string, int> nameCounts_;  // points read, by name key
     SiteHeader header_;
 };
+
+// Forgets the notes the parser makes once per program run.
+void ndbparser_resetNotes();

@@ -128,3 +128,11 @@ void ClearRAMpoints();
 void ClearDeleteFlags();
 // Cold-start initialisation: clear the hidden-ROM bitmaps, make the selected site current.
 void pointdb_init();
+
+struct NAV_Variable;
+// The database state of a freshly started program (no site loaded).
+void pointdb_reset();
+// Start-up step "pointdb_init": loads the selected site, on a cold start only.
+void pointdb_initStep(int warmBoot);
+// Change routine of siteNumber: the chosen site becomes current.
+void pointdb_siteNumberChanged(NAV_Variable* var);

@@ -4,9 +4,7 @@
 #include <new>
 
 #include "core/debuglog.h"
-#include "core/entry_points.h"
 #include "core/navstruc.h"
-#include "core/registry.h"
 #include "core/mathpak.h"
 #include "navdata/heapsort.h"
 #include "navdata/pointdb.h"
@@ -19,13 +17,15 @@ namespace {
 
 State state;
 
-void resetPointDatabase() { state = State{}; }
-KV42_ON_RESET(resetPointDatabase);
+}  // namespace
 
-void pointdbInitEntry(int warmBoot) {
+void pointdb_reset() { state = State{}; }
+
+void pointdb_initStep(int warmBoot) {
     if (!warmBoot) pointdb_init();
 }
-KV42_ENTRY_POINT(PointdbInit, pointdbInitEntry);
+
+namespace {
 
 const char kErasedDescription[] =
     "                This site is    ERASED and readyto load from    your PC";

@@ -9,7 +9,9 @@ namespace {
 
 const MLPair kPreparingSiteText = {"One Moment...\nPreparing site.", "Einen Moment...\nNeue Seite wird\nvorbereitet."};
 
-void siteChanged(NAV_Variable* var) {
+}  // namespace
+
+void pointdb_siteNumberChanged(NAV_Variable* var) {
     {
         DbLock lock;
         applyDelta(var);
@@ -19,6 +21,3 @@ void siteChanged(NAV_Variable* var) {
     withdrawQuestion(&kPreparingSiteText);
 }
 
-const bool kSiteRoutineBound = bindChangeRoutine(CR_SITE, siteChanged);
-
-}  // namespace

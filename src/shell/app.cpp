@@ -10,7 +10,6 @@
 
 #include "core/entry_points.h"
 #include "core/navstruc.h"
-#include "core/registry.h"
 #include "core/scheduler.h"
 #include "display/dumps.h"
 #include "shell/command_dialogs.h"
@@ -23,6 +22,7 @@
 #include "shell/startup_dialogs.h"
 #include "simcmd/command_files.h"
 #include "simcmd/execute.h"
+#include "simcmd/simulation_wiring.h"
 #include "simcmd/switches.h"
 
 int language = 0;
@@ -34,11 +34,6 @@ KV42ModeLessDialog* modelessDialog = nullptr;
 wxIMPLEMENT_APP_NO_MAIN(App);
 
 namespace {
-
-void resetShellState() {
-    language = demoMode = 0;
-}
-KV42_ON_RESET(resetShellState);
 
 // Modal dialogs (banner, file dialogs, message boxes) hold the scripts:
 // no script line runs while one is open.
@@ -141,6 +136,7 @@ bool App::OnInit() {
 bool App::startSession(int count, const char* const* arguments) {
     static DesktopHost desktopHost;
     setHost(&desktopHost);
+    wireSimulation();
     static bool hooked = false;
     if (!hooked) {
         modalDepth.Register();

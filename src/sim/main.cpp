@@ -11,6 +11,7 @@
 #include "core/scheduler.h"
 #include "simcmd/command_files.h"
 #include "simcmd/execute.h"
+#include "simcmd/simulation_wiring.h"
 #include "simcmd/switches.h"
 #include "sim/long_options.h"
 #include "sim/sim_host.h"
@@ -18,6 +19,7 @@
 int main(int argc, char** argv) {
     static SimHost simHost;
     setHost(&simHost);
+    wireSimulation();
 
     CommandLineSwitches switches = parseSwitches(argc, argv);
     if (!applyLongOptions(switches.otherArguments)) return 2;

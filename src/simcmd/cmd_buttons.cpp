@@ -4,6 +4,11 @@
 
 #include "core/debuglog.h"
 #include "core/inputs.h"
+#include "core/navstruc.h"
+#include "core/questions.h"
+#include "display/page_commands.h"
+#include "display/refresh.h"
+#include "instrument/not_built.h"
 #include "simcmd/interpreter_internal.h"
 
 namespace simcmd {
@@ -21,6 +26,14 @@ int buttonFor(char letter) {
     }
 }
 
+// ENTER on a field (no question or help on the screen) runs the field's
+// ENTER routine; when that routine is not built the press would do nothing.
+bool enterOnFieldNotBuilt() {
+    if (currentQuestion() || helpScreenOnDisplay()) return false;
+    const NAV_Variable* var = nullptr;
+    return currentFieldKind(&var) == 2 && var && enterRoutineNotBuilt(enterRoutineOf(*var));
+}
+
 }  // namespace
 
 const char* buttonCommand(const Command& cmd) {
@@ -36,6 +49,7 @@ const char* buttonCommand(const Command& cmd) {
     if (button < 0) return kButtonHelp;
 
     bool down = direction == 'D';
+    if (button == BTN_ENTER && enterOnFieldNotBuilt()) return kNotInThisBuild;
     if (button == BTN_FLAP) XXXprintf("; BUTTON FLAP %s\n", down ? "climb" : "cruise");
     DbLock lock;
     ButtonInput& input = buttonInput[button];

@@ -40,7 +40,7 @@ const char* displayCommand(const Command& cmd) {
     case '1':
     case '2':
     case 'O':
-        return nullptr;  // the slave display is not simulated
+        return nullptr;  // reached only once the slave display link is built
     default:
         return kDisplayHelp;
     }

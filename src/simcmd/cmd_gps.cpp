@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <string>
 
-#include "core/registry.h"
 #include "core/regular_files.h"
 #include "simcmd/command_files.h"
 #include "simcmd/interpreter_internal.h"
@@ -27,11 +26,14 @@ void closeFile(FILE*& file) {
     file = nullptr;
 }
 
-void resetGpsFiles() {
+}  // namespace
+
+void gpsFiles_reset() {
     closeFile(gpsInputFile);
     closeFile(gpsOutputFile);
 }
-KV42_ON_RESET(resetGpsFiles);
+
+namespace {
 
 void redirectStream(int pcPort) {
     gpsSim_redirect(gpsInputFile, gpsOutputFile, pcPort);

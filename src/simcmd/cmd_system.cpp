@@ -5,7 +5,6 @@
 #include <string>
 
 #include "core/debuglog.h"
-#include "core/registry.h"
 #include "core/scheduler.h"
 #include "display/message_dump.h"
 #include "navdata/ndbload.h"
@@ -19,8 +18,12 @@ constexpr int kMaxFileName = 200;
 constexpr int kLanguageCount = 2;
 
 std::string lastNdbFile;
-void resetLastNdbFile() { lastNdbFile.clear(); }
-KV42_ON_RESET(resetLastNdbFile);
+
+}  // namespace
+
+void lastNdbFile_reset() { lastNdbFile.clear(); }
+
+namespace {
 
 // The blank-delimited word after the command character ("" when none).
 std::string firstWord(const simcmd::Command& cmd) {
@@ -85,7 +88,7 @@ const char* bootCommand(const Command& cmd) {
 }
 
 const char* settingsCommand(const Command&) {
-    return nullptr;  // the persistent user settings are not built yet
+    return nullptr;  // reached only once the persistent settings are built
 }
 
 }  // namespace simcmd

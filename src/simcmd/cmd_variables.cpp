@@ -6,6 +6,7 @@
 
 #include "core/debuglog.h"
 #include "display/page_commands.h"
+#include "instrument/not_built.h"
 #include "simcmd/interpreter_internal.h"
 
 namespace simcmd {
@@ -49,6 +50,9 @@ void addToDelta(NAV_Variable* var, int64_t amount) {
     var->delta = saturatingAdd(var->delta, amount);
     markChanged(var);
 }
+
+// A change no routine would take is refused rather than left pending.
+bool changeNotBuilt(const NAV_Variable* var) { return changeRoutineNotBuilt(changeRoutineOf(*var)); }
 
 }  // namespace
 
@@ -95,6 +99,7 @@ const char* variableCommand(const Command& cmd) {
         if (isPointType(var->type)) return "& : operator illegal for 'point' variable";
         if (number > var->maxval) return "& : cannot set > max allowed value";
         if (number < var->minval) return "& : cannot set < min allowed value";
+        if (changeNotBuilt(var)) return kNotInThisBuild;
         DbLock lock;
         if (var->value == BIG_AMNT) var->value = 0;
         addToDelta(var, int64_t(number) - var->value - var->delta);
@@ -113,6 +118,7 @@ const char* variableCommand(const Command& cmd) {
             if (result > var->maxval) return resultf("& %c: cannot go > max allowed value", cmd.letter);
             if (result < var->minval) return resultf("& %c: cannot go < min allowed value", cmd.letter);
         }
+        if (changeNotBuilt(var)) return kNotInThisBuild;
         DbLock lock;
         addToDelta(var, amount);
         return nullptr;

@@ -11,8 +11,6 @@
 #include <vector>
 
 #include "core/debuglog.h"
-#include "core/entry_points.h"
-#include "core/registry.h"
 #include "core/regular_files.h"
 
 namespace {
@@ -125,19 +123,17 @@ bool isProgramOutputLine(const std::string& text) {
 
 void closeLogAtExit() { closeLogFile(); }
 
-void resetCommandFiles() {
+}  // namespace
+
+void commandFiles_reset() {
     closeAllCommandFiles();
     closeLogFile();
     logFailure.clear();
     otherFiles.clear();
     lineBuffer[0] = '\0';
 }
-KV42_ON_RESET(resetCommandFiles);
 
 void closeCommandFilesAtColdStart(int) { closeAllCommandFiles(); }
-KV42_ENTRY_POINT(CloseCommandFiles, closeCommandFilesAtColdStart);
-
-}  // namespace
 
 void noteOpenFile(FILE* file, FileUse use, const char* what) {
     if (file) otherFiles.push_back(OpenFile{file, use, what});

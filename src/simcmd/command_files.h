@@ -47,3 +47,10 @@ void forgetOpenFile(FILE* file);
 // a file being written is neither read nor written again, and an open
 // script or GPS input file is not written.
 std::string fileInUseConflict(const char* name, FileUse use);
+
+// Every command file and the log file closed (program start).
+void commandFiles_reset();
+// Start-up (cold start only): every open command file closed.
+void closeCommandFilesAtColdStart(int unused);
+// The file the last L command loaded forgotten.
+void lastNdbFile_reset();

@@ -8,11 +8,11 @@
 #include "core/entry_points.h"
 #include "core/host.h"
 #include "core/navstruc.h"
-#include "core/registry.h"
 #include "core/scheduler.h"
 #include "display/dpyemu.h"
 #include "simcmd/command_files.h"
 #include "simcmd/interpreter.h"
+#include "simcmd/simulation_wiring.h"
 
 bool debugMode = false;
 bool batchMode = false;
@@ -22,14 +22,13 @@ bool scriptAbortRequested = false;
 bool demoScriptRunning = false;
 bool displayRefreshEnabled = false;
 
-namespace {
-
-void resetApplicationFlags() {
+void applicationFlags_reset() {
     debugMode = batchMode = waitsDisabled = false;
     scriptPaused = scriptAbortRequested = demoScriptRunning = false;
     displayRefreshEnabled = false;
 }
-KV42_ON_RESET(resetApplicationFlags);
+
+namespace {
 
 // The three debug lines of a failed command. The command line itself goes to
 // the log window only: the log file has it already (or, for P and C, must not
@@ -52,6 +51,7 @@ void call(void (*fn)()) {
 }  // namespace
 
 void bootInstrument() {
+    wireSimulation();
     startupSequence();
     sched_ColdStart_Init_Completed = true;
     callEntryPoint(EntryPoint::HandleButtons);

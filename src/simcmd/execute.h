@@ -36,3 +36,6 @@ enum class IdleResult {
 
 // One idle event: runs at most one script line.
 IdleResult idleStep(const IdleActions* actions = nullptr);
+
+// The program's flags (debug, batch, script state) to program start.
+void applicationFlags_reset();

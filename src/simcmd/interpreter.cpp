@@ -2,13 +2,15 @@
 // dispatch to the command handlers.
 #include "simcmd/interpreter.h"
 
+#include "instrument/not_built.h"
+
 #include <cctype>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
 
 #include "core/host.h"
-#include "core/registry.h"
+#include "instrument/not_built.h"
 #include "simcmd/command_files.h"
 #include "simcmd/interpreter_internal.h"
 
@@ -24,12 +26,15 @@ char lineCopy[kMaxCommandLine + 1];
 char echoCopy[kMaxCommandLine + 1];
 char resultBuffer[1024];
 
-void resetInterpreter() {
+}  // namespace
+
+void interpreter_reset() {
     debugOutputLevel = 0;
     displayUpdatesOn = true;
     lineCopy[0] = echoCopy[0] = resultBuffer[0] = '\0';
 }
-KV42_ON_RESET(resetInterpreter);
+
+namespace {
 
 bool isEmptyLine(const char* line) {
     for (const unsigned char* p = (const unsigned char*)line; *p; ++p)
@@ -130,6 +135,7 @@ const char* resultf(const char* fmt, ...) {
 }
 
 namespace {
+
 // Copies text into a buffer of `size` bytes, cut to fit and terminated;
 // returns the length copied.
 size_t copyCut(char* to, size_t size, const char* text) {
@@ -138,6 +144,7 @@ size_t copyCut(char* to, size_t size, const char* text) {
     to[n] = '\0';
     return n;
 }
+
 }  // namespace
 
 void setEchoCopy(const char* text) { copyCut(echoCopy, sizeof echoCopy, text); }
@@ -174,6 +181,8 @@ const char* Interpret(const char* line) {
         // script's own lines are logged as commands and replay it already.
         writeCommandLine(echoCopy, cmd.letter == '@' && !anyCommandFileOpen());
     }
+    // A command whose effect is not built says so instead of doing nothing.
+    if (commandNotBuilt(cmd.letter, cmd.args[0])) return kNotInThisBuild;
     const char* result = handlerFor(cmd.letter)(cmd);
     if (when == LogWhen::AfterSuccess && !result) writeCommandLine(echoCopy);
     return result;

@@ -78,4 +78,8 @@ const char* settingsCommand(const Command& cmd);
 const char* commandFileCommand(const Command& cmd);
 const char* logFileCommand(const Command& cmd);
 
+// Program-start state of the interpreter and of the GPS files of "G F"/"G L".
+void interpreter_reset();
+void gpsFiles_reset();
+
 }  // namespace simcmd

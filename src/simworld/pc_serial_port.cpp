@@ -6,8 +6,6 @@ namespace {
 
 void reportMissingPort() { std::fputs("? Windows serial I/O class not implemented yet.\n", stderr); }
 
-const bool openerInstalled = (nssSim_setPcPortOpener(openPcSerialPort), true);
-
 }  // namespace
 
 uint16_t PcSerialPort::readChar() {

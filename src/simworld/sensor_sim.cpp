@@ -4,10 +4,8 @@
 #include <cmath>
 
 #include "core/debuglog.h"
-#include "core/entry_points.h"
 #include "core/inputs.h"
 #include "core/navstruc.h"
-#include "core/registry.h"
 #include "flight/air_sensors.h"
 #include "flight/airdata.h"
 #include "flight/atmosphere.h"
@@ -30,8 +28,11 @@ struct SimulatedHeight {
 };
 SimulatedHeight sim;
 
-void resetSimulatedHeight() { sim = SimulatedHeight{}; }
-KV42_ON_RESET(resetSimulatedHeight);
+}  // namespace
+
+void simulatedHeight_reset() { sim = SimulatedHeight{}; }
+
+namespace {
 
 // Every read since the height was set saw exactly its raw value.
 bool readBackUnchanged() {
@@ -39,10 +40,9 @@ bool readBackUnchanged() {
     return sim.known && r.count > sim.readsBefore && r.raw == sim.raw && r.runStart <= sim.readsBefore + 1;
 }
 
-void realtimeInit(int) { restingSensorInputs(); }
-KV42_ENTRY_POINT(RealtimeInit, realtimeInit);
-
 }  // namespace
+
+void realtimeInit(int) { restingSensorInputs(); }
 
 uint16_t sensorFromHeight(int32_t heightCm) {
     double mbar = pressureFromHeight(int32_t(std::clamp<int64_t>(int64_t(heightCm) + airData.altimeterOffset,

@@ -20,3 +20,8 @@ uint16_t sensor_from_true_vario(double mps);
 uint16_t indicatedGtoSensor(double g);
 // Every sensor input at rest: altitude 0, no airspeed, no climb, 1 g.
 void restingSensorInputs();
+
+// No simulated height set (program start).
+void simulatedHeight_reset();
+// Start-up step "realtime_init": every sensor input at its resting value.
+void realtimeInit(int unused);

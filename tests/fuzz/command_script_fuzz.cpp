@@ -16,7 +16,7 @@
 #include <filesystem>
 #include <string>
 
-#include "core/registry.h"
+#include "simcmd/simulation_wiring.h"
 #include "fuzz_host.h"
 #include "simcmd/command_files.h"
 #include "simcmd/execute.h"

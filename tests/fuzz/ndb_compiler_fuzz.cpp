@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/registry.h"
+#include "instrument/wiring.h"
 #include "fuzz_host.h"
 #include "sitecompiler/site_compiler.h"
 #include "navdata/ndbparser.h"
@@ -43,7 +43,7 @@ void checkRoundTrip(const ndbc::SiteResult& r) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     setHost(&fuzzHost);
-    resetAllModules();
+    resetInstrument();
     std::string text(reinterpret_cast<const char*>(data), size);
     ndbc::SiteOptions asWaypoints;
     asWaypoints.waypointsText = text;

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "core/registry.h"
+#include "instrument/wiring.h"
 #include "fuzz_host.h"
 #include "navdata/airspace_block.h"
 #include "navdata/ndbload.h"
@@ -38,7 +38,7 @@ void walkAirspace() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     setHost(&fuzzHost);
-    resetAllModules();
+    resetInstrument();
     SiteInfo::SetCurSite(2);
     FUZZ_EXPECT(LoadNDBfile(memoryFile(kGoodSite, sizeof kGoodSite - 1).c_str()) == nullptr);
     const char* report = LoadNDBfile(memoryFile(data, size).c_str());

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "fuzz_host.h"
-#include "core/registry.h"
+#include "instrument/wiring.h"
 #include "links/gps_fix.h"
 #include "links/nmea_read.h"
 #include "links/serial_stream.h"
@@ -19,7 +19,7 @@ FuzzHost fuzzHost;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     setHost(&fuzzHost);
-    resetAllModules();
+    resetInstrument();
     GPSserialStreamHandle = nss_initSerialStream(1, 4800, 8, 1, nss_NO_PARITY, nullptr, 0, 0);
     NMEA_init();
     FILE* input = fmemopen(const_cast<uint8_t*>(data), size, "rb");

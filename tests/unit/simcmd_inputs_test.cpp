@@ -11,6 +11,7 @@
 #include "core/questions.h"
 #include "display/help_texts.h"
 #include "display/dumps.h"
+#include "instrument/not_built.h"
 #include "flight/air_sensors.h"
 #include "flight/airdata.h"
 #include "flight/polar.h"
@@ -124,8 +125,8 @@ TEST_F(InputCommandTest, ForcingWritesTheSensorsAndSaysSo) {
     EXPECT_TRUE(testHost.hasLine(tas));
 }
 
-TEST_F(InputCommandTest, SettingsCommandsHaveNoEffectYet) {
-    for (const char* line : {"R", "S"}) EXPECT_EQ(run(line), "<ok>") << line;
+TEST_F(InputCommandTest, SettingsCommandsSayTheyAreNotBuilt) {
+    for (const char* line : {"R", "S", "r"}) EXPECT_EQ(run(line), kNotInThisBuild) << line;
 }
 
 TEST_F(InputCommandTest, GpsFixesInCentimetresAndTrackOnlyWithSpeed) {
@@ -225,7 +226,8 @@ TEST_F(InputCommandTest, DisplayControl) {
     EXPECT_TRUE(std::filesystem::exists(path("ok.eps")));
     const std::string unwritable = path("no_such_dir/fail.eps");
     EXPECT_EQ(run("D P " + unwritable), "& Could not open or write " + unwritable);
-    for (const char* line : {"D 0", "D 1", "D 2", "D Ofile"}) EXPECT_EQ(run(line), "<ok>") << line;
+    // The slave display link is not built.
+    for (const char* line : {"D 0", "D 1", "D 2", "D Ofile"}) EXPECT_EQ(run(line), kNotInThisBuild) << line;
 }
 
 TEST_F(InputCommandTest, LoadTakesTheRestOfTheLineUpToAComment) {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/host.h"
-#include "core/registry.h"
+#include "simcmd/simulation_wiring.h"
 
 struct AssertionFailure : std::runtime_error {
     using std::runtime_error::runtime_error;

@@ -1,0 +1,12 @@
+#pragma once
+// What the display shows of the flight computation: glider names for the
+// glider_type field, the audio state for the meter dump, the density figures
+// of the altitude detail screen.
+#include <cstdint>
+
+bool gliderNameOfRow(int32_t row, char* out, int size);
+// The library row `steps` places from a row in name order.
+int32_t gliderRowSteppedByName(int32_t row, int32_t steps);
+bool audioStateForDump(int* highHz, int* highDac, int* lowHz, int* lowDac, int* onTime, int* offTime, bool* warble);
+int32_t densityAltitudeForDetail();
+int32_t pistonPowerPercentForDetail();

@@ -1,0 +1,86 @@
+// The parts of the instrument that are not built yet. When a part is built,
+// bind its slots in wiring.cpp and take it off this list (the wiring check
+// and WiringTest.EverySlotIsBoundOrListed hold the two together).
+#include "instrument/not_built.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "core/routine_ids.h"
+
+namespace {
+
+using EP = EntryPoint;
+
+constexpr EntryPoint kAreaTaskSteps[] = {EP::AssignedAreaTask};
+constexpr int kAreaTaskChange[] = {CR_COMPETITION_RULES, CR_AAT_AREA_NO, CR_AAT_POINT, CR_AAT_GEOMETRY};
+
+constexpr EntryPoint kClubSteps[] = {EP::ClubModeInit, EP::ClubMode};
+constexpr int kClubChange[] = {CR_CLUB_GOTO, CR_CLUB_ALTERNATE_ORDINAL, CR_CLUB_DESTINATION};
+
+constexpr GraphicId kFlarmGraphics[] = {GraphicId::FlarmWarning, GraphicId::FlarmRadar};
+
+constexpr EntryPoint kCustomSteps[] = {EP::CustomPageSetup};
+constexpr int kCustomChange[] = {CR_CUSTOM_FIELD_SELECT, CR_CUSTOM_DOUBLE_HEIGHT, CR_CUSTOM_PAGE_ENABLED};
+constexpr int kCustomEnter[] = {ER_RESET_CUSTOM_PAGE};
+constexpr GraphicId kCustomGraphics[] = {GraphicId::CustomPage};
+
+constexpr EntryPoint kPdaSteps[] = {EP::PDAOutputReset, EP::PDAOutput};
+constexpr int kPdaEnter[] = {ER_PDA_TASK_REFRESH};
+
+constexpr EntryPoint kLinkSteps[] = {EP::USBStatusTexts};
+constexpr int kLinkEnter[] = {ER_PCL_FINISHED,  ER_PCL_DOWNLOAD,      ER_PCL_LOAD_TEST_LOG,
+                              ER_USB_SAVE_LOG, ER_USB_LOAD_SOFTWARE, ER_LOAD_DATABASE};
+
+constexpr int kSettingsEnter[] = {ER_SAVE_CAL, ER_DUMP, ER_RESET_OPTIONS};
+constexpr CommandGap kSettingsCommands[] = {{'R', 0}, {'S', 0}};
+
+constexpr EntryPoint kSlaveSteps[] = {EP::SlaveLinkReset};
+constexpr CommandGap kSlaveCommands[] = {{'D', '0'}, {'D', '1'}, {'D', '2'}, {'D', 'O'}};
+
+constexpr GraphicId kPageGraphics[] = {GraphicId::FinalGlideAndDecorations, GraphicId::TallFinalGlide,
+                                       GraphicId::Heightband, GraphicId::SpeedCommandAndDecorations,
+                                       GraphicId::FieldDecorations, GraphicId::WindArrow, GraphicId::LineTest};
+constexpr GraphicId kMapGraphics[] = {GraphicId::MovingMap};
+
+const NotBuiltPart kParts[] = {
+    {"assigned area task", kAreaTaskSteps, kAreaTaskChange, {}, {}, {}, {}, {}},
+    {"club mode", kClubSteps, kClubChange, {}, {}, {}, {}, {}},
+    {"FLARM radar and collision-warning graphics", {}, {}, {}, {}, kFlarmGraphics, {}, {}},
+    {"custom pages", kCustomSteps, kCustomChange, {}, kCustomEnter, kCustomGraphics, {}, {}},
+    {"NMEA output to a PDA", kPdaSteps, {}, {}, kPdaEnter, {}, {}, {}},
+    {"PC and USB link pages", kLinkSteps, {}, {}, kLinkEnter, {}, {}, {}},
+    {"persistent settings (R, S, calibration store, dump)", {}, {}, {}, kSettingsEnter, {}, {}, kSettingsCommands},
+    {"slave display link (D 0, D 1, D 2, D O)", kSlaveSteps, {}, {}, {}, {}, {}, kSlaveCommands},
+    {"page graphics (final glide, height band, speed command, wind arrow)", {}, {}, {}, {}, kPageGraphics, {}, {}},
+    {"moving map", {}, {}, {}, {}, kMapGraphics, {}, {}},
+};
+
+template <typename T, typename Member>
+bool listed(Member member, T value) {
+    for (const NotBuiltPart& part : kParts) {
+        const auto& slots = part.*member;
+        if (std::find(slots.begin(), slots.end(), value) != slots.end()) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::span<const NotBuiltPart> notBuiltParts() { return kParts; }
+
+bool stepNotBuilt(EntryPoint which) { return listed(&NotBuiltPart::steps, which); }
+bool changeRoutineNotBuilt(int number) { return number != 0 && listed(&NotBuiltPart::changeRoutines, number); }
+bool leaveRoutineNotBuilt(int number) { return number != 0 && listed(&NotBuiltPart::leaveRoutines, number); }
+bool enterRoutineNotBuilt(int number) { return number != 0 && listed(&NotBuiltPart::enterRoutines, number); }
+bool graphicNotBuilt(GraphicId id) { return listed(&NotBuiltPart::graphics, id); }
+bool leaveCheckNotBuilt(LeaveCheckId id) { return listed(&NotBuiltPart::leaveChecks, id); }
+
+bool commandNotBuilt(char letter, char option) {
+    const char l = char(std::toupper((unsigned char)letter));
+    const char o = char(std::toupper((unsigned char)option));
+    for (const NotBuiltPart& part : kParts)
+        for (const CommandGap& gap : part.commands)
+            if (gap.letter == l && (gap.option == 0 || gap.option == o)) return true;
+    return false;
+}
