@@ -11,6 +11,10 @@ constexpr int kResetAfterSeconds = 7200;   // without fixes the old wind is of n
 constexpr double kStraightTurn = 30;       // degrees over ten fixes
 constexpr int kTurnWindow = 10;            // fixes
 constexpr int kMaxUses = 4;                // a fix serves in at most this many fits
+// A partner's track lies within this of its target: one second's turn at a
+// fast 30 degrees per second. (Without a limit, straight flight would find
+// "partners" a few degrees apart and try fits on nearly equal velocities.)
+constexpr int kPartnerTolerance = 15;      // degrees
 constexpr double kMinimumXSpread = 5;      // km/h between two fixes' east components
 constexpr double kMinimumSlopeDifference = 0.5;
 constexpr double kMaximumResidual = 10;    // km/h
@@ -148,6 +152,7 @@ int GPSwindCalculator::findPartner(int targetTrack) const {
         const Fix& f = history_[size_t(i)];
         if (!f.usable || f.useCount >= kMaxUses) continue;
         const int d = angularDistance(f.track, targetTrack);
+        if (d > kPartnerTolerance) continue;
         if (d < bestDistance) {
             best = i;
             bestDistance = d;

@@ -18,6 +18,12 @@ constexpr double kVarioRangeMps = 22.87;
 constexpr double kVarioMargin = 0.8;
 constexpr double kLowestAltitudeM = -300, kHighestAltitudeM = 20000;
 constexpr int64_t kHalfWindow = 2;  // speeds and climbs over 4 s centred on the second
+// Without a recorded airspeed the ground speed stands in for it, averaged over
+// about one thermalling circle: in a circle the wind adds to the ground speed
+// on one side and takes as much away on the other, so the average holds the
+// steady airspeed a circling glider flies (and the wind is left for the
+// instrument to find).
+constexpr int64_t kAirspeedHalfWindow = 15;
 constexpr double kKnotsPerKmh = 1 / 1.852;
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kRadiansPerUnit = kPi / 180.0 / 360000.0;  // 1/100 arc-second
@@ -216,10 +222,17 @@ FlightTrack::FlightTrack(const IgcFlight& flight, std::vector<std::string>* prob
         return;
     }
     const Samples samples = sample(good, first_, count, pressure);
+    std::vector<double> speedSums(count + 1, 0.0);  // prefix sums of the ground speed
+    for (size_t i = 0; i < count; ++i) speedSums[i + 1] = speedSums[i] + samples.speedKmh(i);
+    auto averageSpeed = [&](size_t i) {
+        const size_t from = i >= size_t(kAirspeedHalfWindow) ? i - size_t(kAirspeedHalfWindow) : 0;
+        const size_t to = std::min(count - 1, i + size_t(kAirspeedHalfWindow));
+        return (speedSums[to + 1] - speedSums[from]) / double(to - from + 1);
+    };
     static const Atmosphere atmosphere;
     for (size_t i = 0; i < count; ++i) {
         const double alt = std::clamp(samples.altitude[i], kLowestAltitudeM, kHighestAltitudeM);
-        const double trueKmh = samples.trueAirspeed[i] >= 0 ? samples.trueAirspeed[i] : samples.speedKmh(i);
+        const double trueKmh = samples.trueAirspeed[i] >= 0 ? samples.trueAirspeed[i] : averageSpeed(i);
         double pressureFactor, rootDensity;
         atmosphere.at(alt, &pressureFactor, &rootDensity);
         const double climbLimit = std::min(kMaxClimbMps, kVarioMargin * kVarioRangeMps * pressureFactor);

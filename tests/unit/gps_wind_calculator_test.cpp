@@ -126,6 +126,24 @@ TEST(GPSWindCalculatorTest, TurnOverTenFixesDecidesStraightFlight) {
     }
 }
 
+// Partners lie 120 and 240 degrees on from the newest track, within 15 degrees.
+TEST(GPSWindCalculatorTest, FitPartnersWithinFifteenDegrees) {
+    struct Case {
+        int first, second;  // tracks of the two earlier fixes; the newest flies 0
+        bool attempted;
+    };
+    const Case cases[] = {{120, 240, true}, {130, 250, true}, {105, 255, true}, {104, 240, false},
+                          {120, 256, false}, {240, 120, true}, {120, 120, false}, {60, 300, false}};
+    for (const Case& c : cases) {
+        GPSwindCalculator calc;
+        WindReport r;
+        calc.processFix(&r, c.first, 90, 90, kStart, 800);
+        calc.processFix(&r, c.second, 90, 90, kStart + 1, 800);
+        calc.processFix(&r, 0, 90, 90, kStart + 2, 800);
+        EXPECT_EQ(r.fitAttempted, c.attempted) << c.first << " and " << c.second;
+    }
+}
+
 TEST(GPSWindCalculatorTest, IgnoredFixes) {
     struct Case {
         const char* name;
