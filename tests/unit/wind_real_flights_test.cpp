@@ -7,6 +7,7 @@
 // must agree within 25 degrees and 2.5 m/s.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -18,6 +19,7 @@
 
 #include "flight/wind.h"
 #include "flight_fixture.h"
+#include "display/screen_memory.h"
 #include "links/gps_state.h"
 #include "replay/igc_reader.h"
 #include "replay/igc_replay.h"
@@ -162,7 +164,8 @@ class WindRealFlightTest : public FlightTest {
 protected:
     std::map<int64_t, Sample> samples;
 
-    void replay(const std::string& igcPath) {
+    // Replays the flight, the first `share` of its script's lines.
+    void replay(const std::string& igcPath, double share = 1.0) {
         std::ifstream in(igcPath, std::ios::binary);
         std::stringstream text;
         text << in.rdbuf();
@@ -177,7 +180,9 @@ protected:
         ASSERT_TRUE(r.ok) << r.error;
         std::ofstream(nmea, std::ios::binary) << r.nmeaText;
         std::istringstream script(r.scriptText);
-        for (std::string line; std::getline(script, line);) {
+        const size_t lines = size_t(std::count(r.scriptText.begin(), r.scriptText.end(), '\n'));
+        size_t done = 0;
+        for (std::string line; std::getline(script, line) && double(done++) < share * double(lines);) {
             ExecuteCommand(line.c_str(), false);
             const GPSPublished& gps = gpsPublished();
             const GPSwindCalculator* calc = wind_calculator();
@@ -264,6 +269,33 @@ TEST_F(WindRealFlightTest, BandWindAgreesWithEachCirclesOwnFit) {
     RecordProperty("agreement_percent", int(all.rate(all.agree)));
     EXPECT_GE(all.rate(all.agree), kOverallFloor);
     EXPECT_GE(all.rate(all.agreeDirection), kDirectionFloor);
+}
+
+// Mid-way through the 11-hour flight the pilot takes the measured wind with
+// ENTER on the wind page; the cruise page then shows the ground track and
+// speed and that wind.
+TEST_F(WindRealFlightTest, CruisePageShowsTrackSpeedAndTheTakenWind) {
+    const std::string path = kIgcDir + kFlights[0];
+    if (!std::ifstream(path)) GTEST_SKIP() << "real data not found: " << path;
+    replay(path, 0.5);
+    ASSERT_TRUE(gpsWind_isValid());
+    for (const char* line : {"P windMeasurement_page", "B U E"}) ExecuteCommand(line, false);
+    EXPECT_EQ(currentQuestion(), &windAcceptedMessage);
+    EXPECT_EQ(wind_direction.value, gpsWind_curDirection.value);
+    EXPECT_EQ(wind_speed.value, gpsWind_curStrength.value);
+    for (const char* line : {"B U E", "P cruise_page", "T 1"}) ExecuteCommand(line, false);
+    auto row = [](int line) { return std::string(screenText + line * DCOLS, DCOLS); };
+    // "ttt", the track-speed glyph and the speed in knots.
+    const std::string track = row(6).substr(0, 7);
+    const int gs = int(std::lround(gpsPublished().groundSpeed / 5144.0));
+    char expected[16];
+    std::snprintf(expected, sizeof expected, "%03ld\xCB%3d", std::lround(gpsPublished().track / 100.0), gs);
+    EXPECT_EQ(track, expected) << row(6);
+    char wind[16];
+    std::snprintf(wind, sizeof wind, "%3ld", std::lround(wind_direction.value / 100.0));
+    EXPECT_EQ(row(3).substr(9), std::string("Wind") + wind) << row(3);
+    std::snprintf(wind, sizeof wind, "at%3d", int(std::lround(wind_speed.value / 5144.0)));
+    EXPECT_EQ(row(4).substr(11), wind) << row(4);
 }
 
 }  // namespace
