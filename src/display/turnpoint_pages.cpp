@@ -134,13 +134,16 @@ void refreshDistanceFromHome(PointID id) {
     publish(tp_angle, bearingBetween(0, 0, int32_t(dy), int32_t(dx)));
 }
 
+// The first point in name order (the home copy when there is no other).
+PointID firstPoint() { return StepPoint(2, PointID_NO_POINT, 0xFF, true, false); }
+
 void refreshSitePage() {
     // A site chosen but not yet taken over keeps its pending value.
     if (!pendingForDispatcher(siteNumber) && siteNumber.delta == 0) publish(siteNumber, SiteInfo::currentSite());
     if (site_homePoint.delta == 0) publish(site_homePoint, withoutHomeCopy(homePoint()));
     SiteInfo::siteDescription(siteDescriptionText);
     showFieldText(fieldWithHelp(site_setup_page, &help_site_description), siteDescriptionText);
-    publish(currentPointID, StepPoint(2, PointID_NO_POINT, 0xFF, true, false));
+    publish(currentPointID, firstPoint());
     const SiteHeader* header = SiteInfo::header();
     const bool imageOK = SiteInfo::romImageOK() && header;
     publish(dip_angle, imageOK ? int32_t(uint16_t(header->dipAngle)) * kHundredthsPerTenth : 0);
@@ -188,7 +191,13 @@ bool pointEditPending() {
 
 void refreshPointPage() {
     if (pointEditPending()) return;  // a pending edit is not overwritten
-    const PointID id = PointID(currentPointID.value);
+    PointID id = PointID(currentPointID.value);
+    // Changed elsewhere: a RAM copy stands in for the point, or it is gone.
+    if (id != PointID_NO_POINT && ResolvePointID(id) != id) {
+        id = ResolvePointID(id);
+        if (id == PointID_NO_POINT) id = firstPoint();
+        publish(currentPointID, id);
+    }
     {
         DbLock lock;
         currentPointID.valueChanged |= CHG_DISPLAY;

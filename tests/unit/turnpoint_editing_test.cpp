@@ -251,6 +251,23 @@ TEST_F(TurnpointEditingTest, ChangedPointSurvivesSiteReload) {
     EXPECT_EQ(cm, 50000);
 }
 
+// Changes made elsewhere (a task's special point, another module's edit)
+// reach the page in the next cycle.
+TEST_F(TurnpointEditingTest, PointChangedElsewhereIsFollowed) {
+    showPoint("Charlie");
+    const PointID copy = SiteInfo::GetModifiablePoint(current());
+    cycle();
+    EXPECT_EQ(current(), copy);
+    EXPECT_EQ(markerText(), "*");
+    EXPECT_EQ(tp_delete_button.value, 1);
+    DeletePoint(copy);
+    cycle();
+    EXPECT_EQ(currentName(), "Alpha");
+    EXPECT_EQ(markerText(), " ");
+    add(currentPointID, 2);
+    EXPECT_EQ(currentName(), "Delta");
+}
+
 TEST_F(TurnpointEditingTest, ClearingTheLastAttributeMarksThePoint) {
     showPoint("Bravo");  // T only
     press(pt_isTurnport);
