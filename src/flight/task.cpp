@@ -13,6 +13,7 @@
 #include "flight/task_internal.h"
 #include "links/gps_position.h"
 #include "links/gps_state.h"
+#include "navdata/point_variables.h"
 #include "navdata/pointdb.h"
 
 const MLPair taskNoTaskToStartMessage = {
@@ -82,22 +83,6 @@ void publishTarget() {
 
 void setReference(int slot, bool confirmed) {
     if (g.task.info[slot].defined) gps_setReferencePosition(slotPosition(slot), confirmed);
-}
-
-// The task point variable's pending steps through the name index.
-PointID stepPointVariable(int slot, const NAV_Variable& var) {
-    uint8_t mask = PT_TURNPOINT;
-    bool withNone = true;
-    if (slot == kStartSlot) {
-        mask |= PT_START;
-        withNone = false;
-    } else if (slot == kLandingSlot) {
-        mask |= PT_LANDABLE | PT_FINISH;
-        withNone = false;
-    } else if (DMST_touring_mode_option.value != 0) {
-        mask |= PT_AIRPORT;
-    }
-    return StepPoint(var.delta, PointID(var.value), mask, withNone, false);
 }
 
 int slotOf(const NAV_Variable* var) {
@@ -302,7 +287,7 @@ void task_pointChanged(NAV_Variable* var) {
         clearDelta(var);
         return;
     }
-    if (var->delta != 0) setValueConsuming(var, stepPointVariable(slot, *var), var->delta);
+    if (var->delta != 0) CommitPointVariable(var);
     g.task.setPoint(slot, PointID(var->value));
     refreshGeometry();
     if (slot == kLandingSlot) task_recomputeFinishAltitude();

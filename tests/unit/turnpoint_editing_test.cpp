@@ -103,6 +103,12 @@ protected:
         const char* label = fields[1].label;
         return label ? label : "";
     }
+    static const char* deleteHelp() {
+        Field* fields = pageFields(turnpoint_setup_page);
+        for (int i = 0; i < pageFieldCount(turnpoint_setup_page); ++i)
+            if (fields[i].variable == &tp_delete_button) return mlText(fields[i].help);
+        return "";
+    }
     static std::string typedName() {
         std::string s;
         for (const NAV_Variable& c : tp_name) s += characterOfIndex(c.value);
@@ -175,6 +181,7 @@ TEST_F(TurnpointEditingTest, EditMakesRamCopyAndRestoreBringsLoadedPointBack) {
     EXPECT_EQ(pointLatitude(current()), 50 * kDeg + 10 * kMin + 600);
     EXPECT_EQ(markerText(), "*");
     EXPECT_EQ(tp_delete_button.value, 1);
+    EXPECT_EQ(std::string(deleteHelp()), "Press ENTER \nto restore this\npoint as loaded\nfrom PC.");
     EXPECT_EQ(indexNames(), (std::vector<std::string>{"Alpha", "Bravo", "Charlie", "Delta", "Echo"}));
 
     press(tp_delete_button);
@@ -189,6 +196,7 @@ TEST_F(TurnpointEditingTest, EditMakesRamCopyAndRestoreBringsLoadedPointBack) {
     EXPECT_EQ(pointLatitude(current()), 50 * kDeg + 10 * kMin);
     EXPECT_EQ(markerText(), " ");
     EXPECT_EQ(tp_delete_button.value, 0);
+    EXPECT_EQ(std::string(deleteHelp()), "Press ENTER to\ndelete this\npoint.");
     EXPECT_EQ(tpLatMinutes.value, 10 * kMin);
 }
 
