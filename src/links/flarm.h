@@ -23,7 +23,7 @@ struct FlarmDisplayCopy {
 };
 
 // The collision page's threat.
-struct FlarmThreat {
+struct FlarmThreatRecord {
     int angleLeftOfNose;  // degrees
     int blocksAbove;      // -200..200
     uint32_t counter;
@@ -84,7 +84,7 @@ void flarm_pilotEvent();
 
 const FlarmTargetList& flarm_targetList();
 const FlarmDisplayCopy& flarm_displayCopy();
-const FlarmThreat& flarm_threat();
+const FlarmThreatRecord& flarm_threat();
 const FlarmLinkState& flarm_linkState();
 // The text FLARM_TargetID shows.
 const char* flarm_targetIdText();

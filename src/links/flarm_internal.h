@@ -18,7 +18,7 @@ constexpr int kAfterLandingPoint = 111;    // next index once the null landing p
 extern FlarmLinkState link;
 extern FlarmTargetList workingTargetList;
 extern FlarmDisplayCopy displayCopy;
-extern FlarmThreat threat;
+extern FlarmThreatRecord threat;
 
 extern const char* const kNmeaOutRequest;
 extern const MLPair kNoFlarmInput;

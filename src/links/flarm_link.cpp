@@ -14,7 +14,7 @@ namespace flarmglue {
 FlarmLinkState link;
 FlarmTargetList workingTargetList;
 FlarmDisplayCopy displayCopy;
-FlarmThreat threat;
+FlarmThreatRecord threat;
 
 const char* const kNmeaOutRequest = "$PFLAC,S,NMEAOUT,91";
 const MLPair kNoFlarmInput{"WARNING\nNo FLARM input", "WARNUNG\nKein FLARM\nEingang"};
@@ -110,7 +110,7 @@ void flarm_pilotEvent() { link.pilotEventForFlarm = true; }
 
 const FlarmTargetList& flarm_targetList() { return workingTargetList; }
 const FlarmDisplayCopy& flarm_displayCopy() { return displayCopy; }
-const FlarmThreat& flarm_threat() { return threat; }
+const FlarmThreatRecord& flarm_threat() { return threat; }
 const FlarmLinkState& flarm_linkState() { return link; }
 
 void flarm_reset() {
@@ -118,7 +118,7 @@ void flarm_reset() {
     link.returnPage = -1;
     workingTargetList = FlarmTargetList{};
     displayCopy = FlarmDisplayCopy{};
-    threat = FlarmThreat{};
+    threat = FlarmThreatRecord{};
     queries = FlarmFlightQueries{};
     installTargetIdText();
 }

@@ -12,6 +12,7 @@
 #include "flight/task.h"
 #include "flarm_test_support.h"
 #include "links/flarm.h"
+#include "links/flarm_radar.h"
 #include "links/flarm_targets.h"
 #include "links/flarm_threat.h"
 #include "site_builder.h"
@@ -117,6 +118,46 @@ TEST(FlarmThreatTest, CrabAndBlocks) {
     for (const Blocks& b : blocks) {
         SCOPED_TRACE(::testing::Message() << b.vertical << " at " << b.distance);
         EXPECT_EQ(flarmBlocksAbove(b.vertical, b.distance), b.blocks);
+    }
+}
+
+// The radar turns the aircraft so that the heading points up; 0.01925
+// pixels per metre (77 pixels: 4 km), in the copy's fixed point.
+TEST(FlarmRadarTest, AircraftTurnIntoTheGlidersFrame) {
+    struct Case {
+        const char* name;
+        double headingDegrees;
+        int32_t north, east;
+        int x, y;
+    };
+    const Case cases[] = {
+        {"north up, ahead", 0, 1000, 0, 0, 19},
+        {"north up, right", 0, 0, -2000, -38, 0},
+        {"heading east, north is left", 90, 1000, 0, -19, 0},
+        {"heading east, east is ahead", 90, 0, 1000, 0, 19},
+        {"heading south, north is behind", 180, 4000, 0, 0, -77},
+        {"heading north-east", 45, 1000, 1000, 0, 27},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FlarmDisplayCopy copy{};
+        const double a = -c.headingDegrees * 3.14159265358979323846 / 180;
+        copy.sinRotation = int32_t(std::lround(std::sin(a) * 0.01925 * 16384));
+        copy.cosRotation = int32_t(std::lround(std::cos(a) * 0.01925 * 16384));
+        copy.list.enter(at(1, c.north, c.east));
+        FlarmTarget climber = at(2, c.north, c.east);
+        climber.climbRate = 3;
+        copy.list.enter(climber);
+        copy.selectedSlot = 1;
+        FlarmRadarPoint points[4];
+        ASSERT_EQ(flarmRadarPoints(copy, points, 4), 2);
+        EXPECT_EQ(points[0].x, c.x);
+        EXPECT_EQ(points[0].y, c.y);
+        EXPECT_FALSE(points[0].climbing);
+        EXPECT_FALSE(points[0].selected);
+        EXPECT_TRUE(points[1].climbing);
+        EXPECT_TRUE(points[1].selected);
+        EXPECT_EQ(flarmRadarPoints(copy, points, 1), 1);
     }
 }
 
