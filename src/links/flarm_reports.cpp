@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "core/navstruc.h"
 #include "core/questions.h"
@@ -23,6 +24,15 @@ constexpr int kProgressMinFields = 3;
 constexpr size_t kOperationChars = 7, kInformationChars = 19;
 constexpr int kVersionMinFields = 4;
 constexpr int kFirmwareField = 3;
+constexpr int kPevEvent = 1, kPevResult = 2;
+constexpr int kOperation = 1, kInformation = 2, kPercent = 3;
+// Bounds that keep the texts within their buffers whatever FLARM sends.
+constexpr long kPercentShown = 999;
+constexpr double kVersionShown = 9999.0;
+
+bool startsWith(std::string_view field, std::string_view prefix) {
+    return field.substr(0, prefix.size()) == prefix;
+}
 
 // Texts built from the sentences; each has its own identity in the queue.
 char errorText[160];
@@ -63,8 +73,8 @@ void errorReport(const NMEASentence& s) {
 }
 
 void pilotEventAnswer(const NMEASentence& s) {
-    if (s.field(1).substr(0, 10) != "PILOTEVENT") return;
-    if (s.field(2).substr(0, 2) == "OK") {
+    if (!startsWith(s.field(kPevEvent), "PILOTEVENT")) return;
+    if (startsWith(s.field(kPevResult), "OK")) {
         showMessage(&kPevRecorded);
         sti_restart();
     } else {
@@ -74,9 +84,9 @@ void pilotEventAnswer(const NMEASentence& s) {
 
 void progressReport(const NMEASentence& s) {
     if (s.fieldCount < kProgressMinFields) return;
-    const std::string operation = cut(s.field(1), kOperationChars);
-    const std::string information = cut(s.field(2), kInformationChars);
-    const long percent = std::clamp(nmea_fieldInt(s.field(3)), -999L, 999L);
+    const std::string operation = cut(s.field(kOperation), kOperationChars);
+    const std::string information = cut(s.field(kInformation), kInformationChars);
+    const long percent = std::clamp(nmea_fieldInt(s.field(kPercent)), -kPercentShown, kPercentShown);
     withdrawQuestion(&kStatusMessage);
     std::snprintf(statusText, sizeof statusText, "==FLARM Status==\nOperation %6.6s\n%16.16s\n%3.3ld%% Complete...",
                   operation.c_str(), information.c_str(), percent);
@@ -91,7 +101,7 @@ void versionReport(const NMEASentence& s) {
         link.lastFirmwareShown = version;
         withdrawQuestion(&kFirmwareMessage);
         std::snprintf(firmwareText, sizeof firmwareText, "Detected FLARM\nfirmware v%-6.2f",
-                      std::clamp(version, -9999.0, 9999.0));
+                      std::clamp(version, -kVersionShown, kVersionShown));
         showMessage(&kFirmwareMessage);
     }
     gps_sendSentence(kNmeaOutRequest);
