@@ -6,6 +6,7 @@
 #include "flight/alternates.h"
 #include "flight/flight_values.h"
 #include "flight/task.h"
+#include "flight/wind.h"
 #include "links/gps_position.h"
 #include "links/gps_state.h"
 #include "navdata/pointdb.h"
@@ -33,7 +34,10 @@ MapInputs gatherInputs() {
     in.expected = pos.expected;
     in.scroll = s.scroll;
     const GPSPublished& gps = gpsPublished();
-    in.headingDeg = gps.positionValid && gps.track != BIG_AMNT ? ((gps.track + 50) / 100) % 360 : -1;
+    // The heading flown: the GPS wind's estimate, else the ground track.
+    const int32_t estimated = gpsWind_estimatedTrueHeading();
+    if (estimated != BIG_AMNT) in.headingDeg = ((estimated + 50) / 100) % 360;
+    else in.headingDeg = gps.positionValid && gps.track != BIG_AMNT ? ((gps.track + 50) / 100) % 360 : -1;
     in.northUpChosen = s.northUpChosen;
     in.mapScale = map_scale.value;
     in.testFlag = combination.value == kServiceCodeTestFlight;

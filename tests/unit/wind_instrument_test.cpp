@@ -10,6 +10,7 @@
 #include "core/service_codes.h"
 #include "display/pages.h"
 #include "flight/airdata.h"
+#include "flight/map_information.h"
 #include "flight/wind.h"
 #include "flight_fixture.h"
 #include "links/gps_position.h"
@@ -89,6 +90,8 @@ TEST_F(WindTest, CirclingPublishesTheMeasuredWindAndItsBand) {
     EXPECT_EQ(bestHeading.value, gpsWind_estimatedTrueHeading());
     EXPECT_LE(angleBetween(bestHeading.value, int32_t(std::fmod(heading - 15 + 360, 360) * 100)), 3);
     EXPECT_TRUE(testHost.hasLine("; GPSwind estimated true heading = " + std::to_string(gpsWind_estimatedTrueHeading())));
+    // The map turns with the heading flown, not with the ground track.
+    EXPECT_EQ(mapPositionInfo().heading, std::lround(gpsWind_estimatedTrueHeading() / 100.0) % 360);
     // The pilot's wind is untouched.
     EXPECT_EQ(wind_direction.value, 36000);
     EXPECT_EQ(wind_speed.value, 0);
