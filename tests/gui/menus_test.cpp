@@ -93,8 +93,7 @@ TEST(FileMenu, LoadDatabaseThroughTheFileMenu) {
     mainFrame->Raise();
     mainFrame->SetFocus();
     runFor(100);
-    typeKeys('f', wxMOD_ALT);
-    typeKeys('l');
+    ASSERT_TRUE(chooseMenuByKeys('f', 'l'));
     EXPECT_TRUE(runUntil([&] { return hasLogLine("L " + path); }, 5000));
     EXPECT_TRUE(hasLogLine("P site_setup_page"));
     EXPECT_TRUE(recordedBoxes().empty()) << recordedBoxes().front().title << ": " << recordedBoxes().front().text;

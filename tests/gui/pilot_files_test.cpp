@@ -30,8 +30,7 @@ void openFileMenuItem(int key) {
     mainFrame->Raise();
     mainFrame->SetFocus();
     runFor(100);
-    typeKeys('f', wxMOD_ALT);
-    typeKeys(key);
+    ASSERT_TRUE(chooseMenuByKeys('f', key));
 }
 
 bool hasLogLineStarting(const std::string& start) {
