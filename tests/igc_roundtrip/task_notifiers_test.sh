@@ -13,15 +13,10 @@ npm_dir=$3
 here=$(cd "$(dirname "$0")" && pwd)
 flights="$here/../../../shared/data/real/igc"
 source "$here/../cli_checks.sh"
+source "$here/../npm_packages.sh"
 
 [ -d "$flights" ] || { echo "real flights not found at $flights: skipped"; exit 77; }
-command -v node > /dev/null && command -v npm > /dev/null || { echo "node/npm missing: skipped"; exit 77; }
-if [ ! -d "$npm_dir/node_modules/geographiclib-geodesic" ] || [ ! -d "$npm_dir/node_modules/igc-parser" ]; then
-    mkdir -p "$npm_dir"
-    (cd "$npm_dir" && npm install --no-audit --no-fund --silent igc-parser@2 geographiclib-geodesic > npm.log 2>&1) ||
-        { echo "npm install failed: skipped"; cat "$npm_dir/npm.log"; exit 77; }
-fi
-export NODE_PATH="$npm_dir/node_modules"
+need_npm_packages "$npm_dir" igc-parser@2 geographiclib-geodesic
 cd "$work" || exit 2
 
 for flight in "$flights"/2017-07-15_*.igc; do
