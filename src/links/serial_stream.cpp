@@ -178,6 +178,18 @@ bool nss_speedSerialStream(uint8_t handle, uint32_t baud, uint8_t dataBits, uint
     return configure(&s);
 }
 
+namespace {
+// A file that takes no more (disk full, size limit) is told once and no
+// longer written, on every stream that writes it; the rest of the run goes on.
+void stopFailedOutput(FILE* file) {
+    XXXprintf("& Could not write the port's output file: disk full or file too large; its output stops here\n");
+    for (PortRedirection& r : portRedirections)
+        if (r.outputFile == file) r.outputFile = nullptr;
+    for (SerialStream& stream : streams)
+        if (stream.outputFile == file) stream.outputFile = nullptr;
+}
+}  // namespace
+
 void nss_writeSerialStream(uint8_t handle, const void* bytes, uint32_t length) {
     SerialStream& s = checkedStream(handle, "nss_writeSerialStream");
     const uint8_t* ptr = static_cast<const uint8_t*>(bytes);
@@ -185,7 +197,12 @@ void nss_writeSerialStream(uint8_t handle, const void* bytes, uint32_t length) {
     NAV_ASSERT(length != 0);
     SerialStream* streamP = &s;
     NAV_ASSERT(!streamP->currentlyBorrowed);
-    if (s.outputFile) std::fwrite(ptr, 1, length, s.outputFile);
+    if (s.outputFile) {
+        // A buffered write can report every byte taken and fail when the
+        // buffer is written out: the file's error flag tells both.
+        const size_t written = std::fwrite(ptr, 1, length, s.outputFile);
+        if (written != length || std::ferror(s.outputFile)) stopFailedOutput(s.outputFile);
+    }
     if (s.pcPort != kNoPort && pcPortObject)
         for (uint32_t i = 0; i < length; ++i) pcPortObject->writeChar(ptr[i]);
 }

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string>
 
+#include "core/debuglog.h"
 #include "core/regular_files.h"
 #include "simcmd/command_files.h"
 #include "simcmd/interpreter_internal.h"
@@ -20,10 +21,12 @@ constexpr int kNoPcPort = 255;
 FILE* gpsInputFile = nullptr;
 FILE* gpsOutputFile = nullptr;
 
-void closeFile(FILE*& file) {
+// Closing the output writes its last line; a failure there is told too.
+bool closeFile(FILE*& file) {
     forgetOpenFile(file);
-    if (file) std::fclose(file);
+    const bool closed = !file || std::fclose(file) == 0;
     file = nullptr;
+    return closed;
 }
 
 }  // namespace
@@ -45,11 +48,14 @@ void redirectStream(int pcPort) {
 // log, the input), and the input not one it writes.
 const char* replaceFile(FILE*& file, const std::string& name, FileUse use) {
     const bool output = use == FileUse::Writing;
-    closeFile(file);
+    if (!closeFile(file) && output) XXXprintf("& Could not finish writing the GPS output file\n");
     std::string why = fileInUseConflict(name.c_str(), use);
     const bool inUse = !why.empty();
     if (!inUse) file = openRegularFile(name.c_str(), output ? "wb" : "rb", &why);
     if (file) noteOpenFile(file, use, output ? "the GPS output file" : "the GPS input file");
+    // Whole sentences reach the file as they are written, so a full disk is
+    // seen at the sentence that does not fit.
+    if (file && output) std::setvbuf(file, nullptr, _IOLBF, BUFSIZ);
     redirectStream(kNoPcPort);
     if (file) return nullptr;
     if (inUse || errno == EINVAL) return resultf("& Could not open %s: %s", name.c_str(), why.c_str());
@@ -102,7 +108,7 @@ const char* gpsCommand(const Command& cmd) {
         return replaceFile(gpsOutputFile, name, FileUse::Writing);
     case 'X':
         closeFile(gpsInputFile);
-        closeFile(gpsOutputFile);
+        if (!closeFile(gpsOutputFile)) XXXprintf("& Could not finish writing the GPS output file\n");
         redirectStream(kNoPcPort);
         return nullptr;
     case '0': redirectStream(kNoPcPort); return nullptr;
