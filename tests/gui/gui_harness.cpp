@@ -130,11 +130,10 @@ protected:
 // is waited for rather than timed.
 class InputWatcher : public wxEventFilter {
 public:
-    int downs = 0, ups = 0, keys = 0, menuOpens = 0, menuCloses = 0;
+    int downs = 0, ups = 0, keys = 0, menuOpens = 0;
     int FilterEvent(wxEvent& event) override {
         const wxEventType type = event.GetEventType();
         if (type == wxEVT_MENU_OPEN) ++menuOpens;
-        if (type == wxEVT_MENU_CLOSE) ++menuCloses;
         if (type == wxEVT_LEFT_DOWN || type == wxEVT_RIGHT_DOWN) ++downs;
         if (type == wxEVT_LEFT_UP || type == wxEVT_RIGHT_UP) ++ups;
         if (type == wxEVT_KEY_UP) ++keys;
@@ -262,17 +261,17 @@ void typeKeys(int key, int modifiers) {
 }
 
 // A key typed before the window system has shown the menu goes to the frame
-// and leaves the menu open, so each step waits for the menu itself.
+// and leaves the menu open, so the item key waits for the menu to open.
 bool chooseMenuByKeys(int menuKey, int itemKey) {
     wxUIActionSimulator sim;
     const int opensBefore = watcher().menuOpens;
     sim.Char(menuKey, wxMOD_ALT);
     if (!runUntil([&] { return watcher().menuOpens > opensBefore; }, 5000)) return false;
     runFor(50);
-    const int closesBefore = watcher().menuCloses;
+    // The item's command may run a script in a loop of its own, and the menu
+    // is reported closed only after it: the caller waits for what it expects.
     sim.Char(itemKey);
-    if (!runUntil([&] { return watcher().menuCloses > closesBefore; }, 5000)) return false;
-    runFor(50);
+    runFor(200);
     return true;
 }
 

@@ -39,8 +39,8 @@ void onFileDialog(const std::string& path);
 void onFileDialogs(const std::vector<std::string>& paths);
 // One key with modifiers (wxMOD_ALT...) to the focused window.
 void typeKeys(int key, int modifiers = 0);
-// Opens a menu with Alt+menuKey and picks its item by itemKey, waiting for the
-// menu to open and to close rather than for a fixed time.
+// Opens a menu with Alt+menuKey and, once it is open, picks its item by itemKey;
+// false when the menu did not open.
 bool chooseMenuByKeys(int menuKey, int itemKey);
 
 // The display window's pixels as on the screen.

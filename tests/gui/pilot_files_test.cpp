@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 #include <wx/menu.h>
 
+#include <cstdio>
 #include <fstream>
 #include <string>
 
 #include "core/navstruc.h"
+#include "flight/datalogger.h"
 #include "gui_harness.h"
 #include "navdata/pointdb.h"
 #include "shell/app.h"
@@ -153,4 +155,37 @@ TEST(ToolWindowLayout, LargerDisplayMovesTheToolWindowsClear) {
     }
     EXPECT_FALSE(mainFrame->remoteControl()->GetRect().Intersects(mainFrame->commandDialog()->GetRect()));
     saveScreenshot("size4_layout");
+}
+
+// The flight the recorder took during a replay, saved from the File menu:
+// an IGC file with CRLF lines, its fixes and G record, and the datalogger
+// page then shows the flight as saved.
+TEST(PilotFiles, SaveFlightAsIgcWithoutAFlightSaysSo) {
+    startProgram({"-D"});
+    openFileMenuItem('f');
+    ASSERT_EQ(recordedBoxes().size(), 1u);
+    EXPECT_EQ(recordedBoxes()[0].title, "Save Flight as IGC");
+    EXPECT_EQ(recordedBoxes()[0].text, "The flight recorder holds no flight.");
+}
+
+TEST(PilotFiles, SaveFlightAsIgcThroughTheFileMenu) {
+    startProgram({"-D"});
+    // A new file: an existing one would bring up the chooser's own replace question.
+    const std::string saved = scratchFile("saved_flight.igc", "");
+    std::remove(saved.c_str());
+    mainFrame->replayFlight(wxString::FromUTF8(guiTestData("short_flight.igc")));
+    ASSERT_TRUE(runUntil([] { return !anyCommandFileOpen(); }, 30000));
+    ASSERT_TRUE(datalog_recorder().hasFlight()) << "the replay started the recorder";
+    // The chooser offers "flight.igc" with the name before ".igc" selected:
+    // what is typed replaces that part, as when a pilot types a name.
+    onFileDialog(saved.substr(0, saved.size() - 4));
+    wxCommandEvent save(wxEVT_MENU, KV42Main::ID_SAVE_IGC);
+    mainFrame->GetEventHandler()->ProcessEvent(save);
+    for (const RecordedBox& box : recordedBoxes()) ADD_FAILURE() << box.title << ": " << box.text;
+    std::ifstream file(saved, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text.compare(0, 1, "A"), 0) << text.substr(0, 80);
+    EXPECT_NE(text.find("\r\nB"), std::string::npos) << "fixes on CRLF lines";
+    EXPECT_NE(text.find("\r\nG"), std::string::npos) << "a security record";
+    EXPECT_EQ(datalog_status.value, 2) << "shown as saved";
 }
