@@ -578,6 +578,35 @@ TEST_F(TurnpointEditingTest, PointVariablesStepThroughMatchingPoints) {
     }
 }
 
+// With the touring-mode option a turnpoint may also be an airport: the task's
+// turnpoints (the start too) then step onto airports without T.
+TEST_F(TurnpointEditingTest, TouringModeLetsTurnpointsStepOntoAirports) {
+    loadSite(1, {{"Alpha", PT_AIRPORT | PT_LANDABLE | PT_TURNPOINT, 50 * kDeg, 6 * kDeg},
+                 {"Apron", PT_AIRPORT, 50 * kDeg, 6 * kDeg + kMin},
+                 {"Bravo", PT_TURNPOINT, 50 * kDeg + kMin, 6 * kDeg}},
+             "Alpha");
+    cycle();
+    struct Case {
+        NAV_Variable* var;
+        int touring;
+        const char* to;
+    } cases[] = {
+        {&taskPoints[2], 0, "Bravo"}, {&taskPoints[2], 1, "Apron"},
+        {&taskPoints[0], 0, "Bravo"}, {&taskPoints[0], 1, "Apron"},
+        {&contingencyTurn1, 1, "Alpha"},  // landing points are not turnpoints
+    };
+    for (const Case& c : cases) {
+        {
+            DbLock lock;
+            DMST_touring_mode_option.value = c.touring;
+            c.var->value = id("Alpha");
+            c.var->delta = 1;
+        }
+        EXPECT_EQ(nameOf(StepPointVariable(*c.var)), c.to) << nameOf(c.var) << " touring " << c.touring;
+        clearDeltaLocked(c.var);
+    }
+}
+
 // A database file loaded with "L" stays as it was on disk, whatever the
 // pilot edits; the desktop's loader erases the site through the site page
 // before loading.
