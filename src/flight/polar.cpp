@@ -92,6 +92,8 @@ void polarInit(int) {
     polarSelectType(rowOfSelection(glider_type.value));
 }
 
+void polarReselect() { polarSelectType(rowOfSelection(glider_type.value)); }
+
 void polarSelectType(int type) {
     const GliderRow& row = gliderRow(type);
     publish(dry_gross_weight, row.dryGrossWeight);

@@ -28,6 +28,8 @@ constexpr double kInvalidPolarSpeed = 27.77777777777778;
 
 // Loads type t's row into the variables, computes the polar and refreshes.
 void polarSelectType(int type);
+// Selects the type glider_type names again (its row may have changed).
+void polarReselect();
 // Applies weight, bugs and density and recomputes everything derived.
 void polarRefresh();
 

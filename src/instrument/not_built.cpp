@@ -32,9 +32,6 @@ constexpr EntryPoint kLinkSteps[] = {EP::USBStatusTexts};
 constexpr int kLinkEnter[] = {ER_PCL_FINISHED,  ER_PCL_DOWNLOAD,      ER_PCL_LOAD_TEST_LOG,
                               ER_USB_SAVE_LOG, ER_USB_LOAD_SOFTWARE, ER_LOAD_DATABASE};
 
-constexpr int kSettingsEnter[] = {ER_SAVE_CAL, ER_DUMP, ER_RESET_OPTIONS};
-constexpr CommandGap kSettingsCommands[] = {{'R', 0}, {'S', 0}};
-
 constexpr EntryPoint kSlaveSteps[] = {EP::SlaveLinkReset};
 constexpr CommandGap kSlaveCommands[] = {{'D', '0'}, {'D', '1'}, {'D', '2'}, {'D', 'O'}};
 
@@ -50,7 +47,6 @@ const NotBuiltPart kParts[] = {
     {"custom pages", kCustomSteps, kCustomChange, {}, kCustomEnter, kCustomGraphics, {}, {}},
     {"NMEA output to a PDA", kPdaSteps, {}, {}, kPdaEnter, {}, {}, {}},
     {"PC and USB link pages", kLinkSteps, {}, {}, kLinkEnter, {}, {}, {}},
-    {"persistent settings (R, S, calibration store, dump)", {}, {}, {}, kSettingsEnter, {}, {}, kSettingsCommands},
     {"slave display link (D 0, D 1, D 2, D O)", kSlaveSteps, {}, {}, {}, {}, {}, kSlaveCommands},
     {"page graphics (final glide, height band, speed command, wind arrow)", {}, {}, {}, {}, kPageGraphics, {}, {}},
     {"moving map", {}, {}, {}, {}, kMapGraphics, {}, {}},

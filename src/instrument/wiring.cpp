@@ -20,6 +20,7 @@
 #include "core/routine_ids.h"
 #include "core/rtclock.h"
 #include "core/scheduler.h"
+#include "core/settings.h"
 #include "core/signals.h"
 #include "core/type_catalogue.h"
 #include "core/unit_routines.h"
@@ -50,6 +51,7 @@
 #include "flight/map_information.h"
 #include "flight/polar.h"
 #include "flight/sensor_temperature.h"
+#include "flight/settings_bindings.h"
 #include "flight/tall_monkey.h"
 #include "flight/task.h"
 #include "flight/vario_audio.h"
@@ -234,9 +236,12 @@ constexpr Routine kEnterRoutines[] = {
     {ER_GPS_MARK, gps_markPressed},
     {ER_START_TIME_INTERVAL, startTimeIntervalAsk},
     {ER_TIME_OF_DAY, timeOfDayEnter},
+    {ER_SAVE_CAL, settings_saveCalibrationButton},
+    {ER_DUMP, settings_dumpButton},
+    {ER_RESET_OPTIONS, reset_askResetOptions},
+    {ER_REBOOT, reset_askReboot},
     {ER_CLEAR_PERMANENTS, reset_askClearPermanents},
     {ER_CLEAR_FACTORY, reset_askClearFactory},
-    {ER_REBOOT, reset_askReboot},
     {ER_FLASH, reset_askFlash},
     {ER_DATALOG_START_STOP, startStopPressed},
     {ER_DATALOG_RESET, resetPressed},
@@ -301,6 +306,7 @@ constexpr ResetFunction kResets[] = {
     navstruc_reset,
     resetVariables,
     installVariableChoices,
+    settings_reset,  // the USER slots on their own integers before the modules bind theirs
     // flight
     airSensors_reset,
     airData_reset,
@@ -317,6 +323,7 @@ constexpr ResetFunction kResets[] = {
     gMeter_reset,
     polar_reset,
     sensorTemperature_reset,
+    settings_bindFlightIntegers,  // after the settings' own reset below
     task_resetModule,
     tallMonkey_reset,
     mapInfo_reset,
@@ -332,6 +339,7 @@ constexpr ResetFunction kResets[] = {
     nmeaRead_reset,
     nss_reset,
     timekeeping_reset,
+    resetQuestions_reset,
     // display
     buttons_reset,
     dpy_reset,

@@ -5,6 +5,7 @@
 #include "core/questions.h"
 #include "core/routine_ids.h"
 #include "core/scheduler.h"
+#include "core/settings.h"
 
 const MLPair resetQuestion = {
     "Are you sure you want to reset? Push ENTER to reset. Push HELP to ignore reset.",
@@ -21,13 +22,17 @@ const MLPair flashQuestion = {
 
 namespace {
 
-ResetSettingsActions actions;
+const ResetSettingsActions kSettingsActions = {invalidateUser, invalidateFactory, invalidateAllButFactory};
+ResetSettingsActions actions = kSettingsActions;
 
 void run(void (*action)()) {
     if (action) action();
 }
 
 void rebootAnswer(bool yes) {
+    if (yes) sched_ForceColdstart();
+}
+void resetOptionsAnswer(bool yes) {
     if (!yes) return;
     run(actions.invalidateUserSettings);
     sched_ForceColdstart();
@@ -52,6 +57,8 @@ void flashAnswer(bool yes) {
 
 void reset_askReboot(NAV_Variable*) { askYesNo(&resetQuestion, rebootAnswer); }
 
+void reset_askResetOptions(NAV_Variable*) { askYesNo(&resetQuestion, resetOptionsAnswer); }
+
 void reset_askClearFactory(NAV_Variable*) { askYesNo(&clearFactoryQuestion, clearFactoryAnswer); }
 
 void reset_askClearPermanents(NAV_Variable*) { askYesNo(&clearPermanentsQuestion, clearPermanentsAnswer); }
@@ -59,3 +66,5 @@ void reset_askClearPermanents(NAV_Variable*) { askYesNo(&clearPermanentsQuestion
 void reset_askFlash(NAV_Variable*) { askYesNo(&flashQuestion, flashAnswer); }
 
 void reset_setSettingsActions(const ResetSettingsActions& a) { actions = a; }
+
+void resetQuestions_reset() { actions = kSettingsActions; }

@@ -9,19 +9,22 @@ extern const MLPair clearFactoryQuestion;
 extern const MLPair clearPermanentsQuestion;
 extern const MLPair flashQuestion;
 
-// What the persistent settings do before the program ends (bound by them;
-// absent ones are skipped).
+// What happens to the persistent settings before the program ends: the
+// settings' own invalidations unless replaced (absent ones are skipped).
 struct ResetSettingsActions {
-    void (*invalidateUserSettings)();   // reboot button
+    void (*invalidateUserSettings)();   // reset options button
     void (*invalidateFactory)();        // clear factory calibrations
     void (*invalidateAllButFactory)();  // clear all permanents
 };
 void reset_setSettingsActions(const ResetSettingsActions& actions);
+// The settings' own invalidations again.
+void resetQuestions_reset();
 
 struct NAV_Variable;
-// ENTER routines: the reboot, clear calibration, clear settings and
-// software reload questions.
+// ENTER routines: the reboot, reset options, clear calibration, clear
+// settings and software reload questions.
 void reset_askReboot(NAV_Variable* var);
+void reset_askResetOptions(NAV_Variable* var);
 void reset_askClearFactory(NAV_Variable* var);
 void reset_askClearPermanents(NAV_Variable* var);
 void reset_askFlash(NAV_Variable* var);

@@ -6,6 +6,7 @@
 
 #include "core/debuglog.h"
 #include "core/scheduler.h"
+#include "core/settings.h"
 #include "display/message_dump.h"
 #include "navdata/ndbload.h"
 #include "simcmd/command_files.h"
@@ -87,8 +88,14 @@ const char* bootCommand(const Command& cmd) {
     }
 }
 
-const char* settingsCommand(const Command&) {
-    return nullptr;  // reached only once the persistent settings are built
+// S saves the user settings, R restores them; a refused restore is logged
+// by the settings and the command still succeeds.
+const char* settingsCommand(const Command& cmd) {
+    if (std::toupper((unsigned char)cmd.letter) == 'S')
+        saveUser();
+    else
+        restoreUser(true);
+    return nullptr;
 }
 
 }  // namespace simcmd

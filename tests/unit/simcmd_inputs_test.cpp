@@ -125,8 +125,18 @@ TEST_F(InputCommandTest, ForcingWritesTheSensorsAndSaysSo) {
     EXPECT_TRUE(testHost.hasLine(tas));
 }
 
-TEST_F(InputCommandTest, SettingsCommandsSayTheyAreNotBuilt) {
-    for (const char* line : {"R", "S", "r"}) EXPECT_EQ(run(line), kNotInThisBuild) << line;
+TEST_F(InputCommandTest, SettingsCommandsSaveAndRestoreInEitherCase) {
+    for (const char* save : {"S", "s"}) {
+        SCOPED_TRACE(save);
+        hght_units.value = 1;
+        EXPECT_EQ(run(save), "<ok>");
+        hght_units.value = 0;
+        EXPECT_EQ(run("r"), "<ok>");
+        EXPECT_EQ(hght_units.value, 1);
+        hght_units.value = 0;
+        EXPECT_EQ(run("R"), "<ok>");
+        EXPECT_EQ(hght_units.value, 1);
+    }
 }
 
 TEST_F(InputCommandTest, GpsFixesInCentimetresAndTrackOnlyWithSpeed) {

@@ -107,11 +107,12 @@ int invalidations;
 void countInvalidation() { ++invalidations; }
 
 TEST_F(TimekeepingTest, ResetQuestionsEndTheProgramOnEnter) {
-    struct Case { NAV_Variable* button; int routine; const MLPair* question; const char* line; };
+    struct Case { NAV_Variable* button; int routine; const MLPair* question; const char* line; int invalidations; };
     const Case cases[] = {
-        {&reboot_button, ER_REBOOT, &resetQuestion, nullptr},
-        {&clear_factory_button, ER_CLEAR_FACTORY, &clearFactoryQuestion, ";Clear factory calibrations requested."},
-        {&clear_permanents_button, ER_CLEAR_PERMANENTS, &clearPermanentsQuestion, ";Clear all permanents requested."},
+        {&reboot_button, ER_REBOOT, &resetQuestion, nullptr, 0},
+        {&reset_options_button, ER_RESET_OPTIONS, &resetQuestion, nullptr, 1},
+        {&clear_factory_button, ER_CLEAR_FACTORY, &clearFactoryQuestion, ";Clear factory calibrations requested.", 1},
+        {&clear_permanents_button, ER_CLEAR_PERMANENTS, &clearPermanentsQuestion, ";Clear all permanents requested.", 1},
     };
     reset_setSettingsActions({countInvalidation, countInvalidation, countInvalidation});
     for (const Case& c : cases) {
@@ -132,7 +133,7 @@ TEST_F(TimekeepingTest, ResetQuestionsEndTheProgramOnEnter) {
             EXPECT_TRUE(testHost.hasLine(c.line));
         }
         EXPECT_TRUE(testHost.hasLine(";sched_ForceColdstart: exit(1)"));
-        EXPECT_EQ(invalidations, 1);
+        EXPECT_EQ(invalidations, c.invalidations);
     }
     reset_setSettingsActions({});
     EXPECT_STREQ(mlTextIn(&resetQuestion, 1),

@@ -95,8 +95,6 @@ TEST_F(WiringTest, CommandsWhoseEffectIsNotBuiltSaySo) {
         bool notBuilt;
     };
     const Case cases[] = {
-        {"R", true},
-        {"S", true},
         {"d 1", true},
         {"D 0", true},
         {"D Oslave.out", true},
@@ -109,6 +107,8 @@ TEST_F(WiringTest, CommandsWhoseEffectIsNotBuiltSaySo) {
         {": siteNumber 2", false},         // site switching is built
         {"D S", false},
         {"M", false},                      // the message dump is built
+        {"R", false},                      // the persistent settings are built
+        {"S", false},
     };
     for (const Case& c : cases) {
         const std::string result = run(c.line);
