@@ -1,6 +1,7 @@
 // What the display needs from the flight computation: glider names for the
 // glider_type field, the audio state for the meter dump, the density figures
-// of the altitude detail screen and the leave check of the glider setup page.
+// of the altitude detail screen, and what the graphic pages draw (task points
+// done, height bands, the map position record).
 #include "flight/display_bindings.h"
 
 #include <cstdio>
@@ -10,8 +11,11 @@
 #include "display/pages.h"
 #include "display/value_format.h"
 #include "flight/airdata.h"
+#include "flight/averages.h"
 #include "flight/glider_library.h"
+#include "flight/map_information.h"
 #include "flight/polar.h"
+#include "flight/task.h"
 #include "flight/vario_audio.h"
 
 // glider_type holds a library row; the Value knob steps in name order.
@@ -40,3 +44,11 @@ int32_t densityAltitudeForDetail() { return airData.densityAltitude; }
 
 int32_t pistonPowerPercentForDetail() { return airData.airDensityPercent; }
 
+
+bool taskPointDoneForGraphics(int slot) {
+    return slot >= 0 && slot < MAX_TASK_POINTS && task_model().info[size_t(slot)].IsAchieved();
+}
+
+int heightBandClimbForGraphics(int band, int column) { return heightBandClimb(band, column); }
+
+const NAVmapPositionInfo* mapRecordForGraphics() { return &mapPositionInfo(); }

@@ -35,10 +35,6 @@ constexpr int kLinkEnter[] = {ER_PCL_FINISHED,  ER_PCL_DOWNLOAD,      ER_PCL_LOA
 constexpr EntryPoint kSlaveSteps[] = {EP::SlaveLinkReset};
 constexpr CommandGap kSlaveCommands[] = {{'D', '0'}, {'D', '1'}, {'D', '2'}, {'D', 'O'}};
 
-constexpr GraphicId kPageGraphics[] = {GraphicId::FinalGlideAndDecorations, GraphicId::TallFinalGlide,
-                                       GraphicId::Heightband, GraphicId::SpeedCommandAndDecorations,
-                                       GraphicId::FieldDecorations, GraphicId::WindArrow, GraphicId::LineTest};
-constexpr GraphicId kMapGraphics[] = {GraphicId::MovingMap};
 
 const NotBuiltPart kParts[] = {
     {"assigned area task", kAreaTaskSteps, kAreaTaskChange, {}, {}, {}, {}, {}},
@@ -48,8 +44,6 @@ const NotBuiltPart kParts[] = {
     {"NMEA output to a PDA", kPdaSteps, {}, {}, kPdaEnter, {}, {}, {}},
     {"PC and USB link pages", kLinkSteps, {}, {}, kLinkEnter, {}, {}, {}},
     {"slave display link (D 0, D 1, D 2, D O)", kSlaveSteps, {}, {}, {}, {}, {}, kSlaveCommands},
-    {"page graphics (final glide, height band, speed command, wind arrow)", {}, {}, {}, {}, kPageGraphics, {}, {}},
-    {"moving map", {}, {}, {}, {}, kMapGraphics, {}, {}},
 };
 
 template <typename T, typename Member>

@@ -28,6 +28,7 @@
 #include "display/buttons.h"
 #include "display/dpyemu.h"
 #include "display/dumps.h"
+#include "display/graphic_pages.h"
 #include "display/help.h"
 #include "display/pages.h"
 #include "display/screen_memory.h"
@@ -266,6 +267,22 @@ constexpr ValueTextSources kValueTexts = {pointNameText, pointSequenceNumber, gl
                                           gliderRowSteppedByName, gps_magneticGroundTrack,
                                           gps_directionArrowShown};
 
+// The graphic routines of the pages.
+struct Graphic {
+    GraphicId id;
+    GraphicRoutine fn;
+};
+constexpr Graphic kGraphics[] = {
+    {GraphicId::FinalGlideAndDecorations, graph_finalGlideAndDecorations},
+    {GraphicId::TallFinalGlide, graph_tallFinalGlide},
+    {GraphicId::Heightband, graph_heightband},
+    {GraphicId::SpeedCommandAndDecorations, graph_speedCommandAndDecorations},
+    {GraphicId::FieldDecorations, graph_fieldDecorations},
+    {GraphicId::WindArrow, graph_windArrow},
+    {GraphicId::MovingMap, graph_movingMap},
+    {GraphicId::LineTest, graph_lineTest},
+};
+
 void bindHooks() {
     bindDisplayHooks({scr_setCursor, writeNormalText, formatScreenText, cu_printableChar});
     setFieldWalker(walkFieldsOfVariable);
@@ -280,6 +297,13 @@ void bindHooks() {
     bindLeaveCheck(LeaveCheckId::SiteSetup, tpe_siteSetupLeave);
     bindLeaveCheck(LeaveCheckId::TurnpointSetup, tpe_turnpointSetupLeave);
     bindLeaveCheck(LeaveCheckId::GliderSetup, polarValidCheck);
+    for (const Graphic& g : kGraphics) bindGraphicRoutine(g.id, g.fn);
+    GraphicSources graphics{};
+    graphics.externalVarioInUse = externalVarioInUse;
+    graphics.taskPointDone = taskPointDoneForGraphics;
+    graphics.heightBandClimb = heightBandClimbForGraphics;
+    graphics.mapRecord = mapRecordForGraphics;
+    setGraphicSources(graphics);
     gps_setHomePositionProvider(gps_homeFromPointdb);
     gps_setSpecialPointMover(gps_moveSpecialPoint);
     gps_setSiteReloadCheck(gps_siteReloaded);
@@ -344,6 +368,7 @@ constexpr ResetFunction kResets[] = {
     buttons_reset,
     dpy_reset,
     dumps_reset,
+    graphicPages_reset,
     pageState_reset,
     pageVisibility_reset,
     [] { setValueTextSources(kValueTexts); },  // a test may have put its own in
