@@ -135,7 +135,9 @@ void drawField(Field* field, bool isCurrent) {
                 logValueLine(value.text);
                 break;
             }
-            text[cell] = value.text[i];
+            // A line break of a multi-line choice text cannot show in one
+            // line: it becomes a blank.
+            text[cell] = (unsigned char)value.text[i] < 0x20 ? ' ' : value.text[i];
         }
     }
 

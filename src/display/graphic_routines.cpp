@@ -95,7 +95,8 @@ void graph_flarmRadar(bool) {
     constexpr int kMaxTargets = 20;
     FlarmRadarTarget targets[kMaxTargets];
     const int n = sources.flarmTargets ? sources.flarmTargets(targets, kMaxTargets) : 0;
-    drawOnScreen(false, [&](DrawContext& dc) { drawFlarmRadar(dc, targets, n < 0 ? 0 : n > kMaxTargets ? kMaxTargets : n); });
+    // Aircraft beyond the screen are left out rather than piled up on its edge.
+    drawOnScreen(true, [&](DrawContext& dc) { drawFlarmRadar(dc, targets, n < 0 ? 0 : n > kMaxTargets ? kMaxTargets : n); });
 }
 
 void graph_movingMap(bool pageChanged) {

@@ -18,13 +18,6 @@ constexpr int kAreaTaskChange[] = {CR_COMPETITION_RULES, CR_AAT_AREA_NO, CR_AAT_
 constexpr EntryPoint kClubSteps[] = {EP::ClubModeInit, EP::ClubMode};
 constexpr int kClubChange[] = {CR_CLUB_GOTO, CR_CLUB_ALTERNATE_ORDINAL, CR_CLUB_DESTINATION};
 
-constexpr GraphicId kFlarmGraphics[] = {GraphicId::FlarmWarning, GraphicId::FlarmRadar};
-
-constexpr EntryPoint kCustomSteps[] = {EP::CustomPageSetup};
-constexpr int kCustomChange[] = {CR_CUSTOM_FIELD_SELECT, CR_CUSTOM_DOUBLE_HEIGHT, CR_CUSTOM_PAGE_ENABLED};
-constexpr int kCustomEnter[] = {ER_RESET_CUSTOM_PAGE};
-constexpr GraphicId kCustomGraphics[] = {GraphicId::CustomPage};
-
 constexpr EntryPoint kPdaSteps[] = {EP::PDAOutputReset, EP::PDAOutput};
 constexpr int kPdaEnter[] = {ER_PDA_TASK_REFRESH};
 
@@ -39,8 +32,6 @@ constexpr CommandGap kSlaveCommands[] = {{'D', '0'}, {'D', '1'}, {'D', '2'}, {'D
 const NotBuiltPart kParts[] = {
     {"assigned area task", kAreaTaskSteps, kAreaTaskChange, {}, {}, {}, {}, {}},
     {"club mode", kClubSteps, kClubChange, {}, {}, {}, {}, {}},
-    {"FLARM radar and collision-warning graphics", {}, {}, {}, {}, kFlarmGraphics, {}, {}},
-    {"custom pages", kCustomSteps, kCustomChange, {}, kCustomEnter, kCustomGraphics, {}, {}},
     {"NMEA output to a PDA", kPdaSteps, {}, {}, kPdaEnter, {}, {}, {}},
     {"PC and USB link pages", kLinkSteps, {}, {}, kLinkEnter, {}, {}, {}},
     {"slave display link (D 0, D 1, D 2, D O)", kSlaveSteps, {}, {}, {}, {}, {}, kSlaveCommands},

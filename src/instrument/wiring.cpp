@@ -27,6 +27,7 @@
 #include "core/variable_choices.h"
 #include "display/buttons.h"
 #include "display/dpyemu.h"
+#include "display/custom_page.h"
 #include "display/dumps.h"
 #include "display/graphic_pages.h"
 #include "display/help.h"
@@ -59,6 +60,7 @@
 #include "flight/wind.h"
 #include "instrument/not_built.h"
 #include "links/flarm.h"
+#include "links/flarm_graphics.h"
 #include "links/gps_fix.h"
 #include "links/gps_position.h"
 #include "links/gps_state.h"
@@ -98,6 +100,7 @@ constexpr Step kSteps[] = {
     {EP::NavInitAirData, navInitAirData},       // "nav_init"
     {EP::NavInitAverages, navInitAverages},     // "nav_init"
     {EP::Kv42calInit, kv42calInit},             // "kv42cal_init"
+    {EP::CustomPageSetup, customPage_setup},    // cold start only
     {EP::RecorderSetup, datalog_setup},         // cold start only
     {EP::AlternatesSetup, alternates_setup},
     {EP::DispInit, dispInitEntry},              // "disp_init"
@@ -214,6 +217,9 @@ constexpr Routine kChangeRoutines[] = {
     {CR_MAP_MODE, mapInfo_modeChanged},
     {CR_OPTIONAL_PAGES, pages_optionalPagesChanged},
     {CR_FACTORY_COMBINATION, pages_combinationChanged},
+    {CR_CUSTOM_FIELD_SELECT, customPage_fieldSelectChanged},
+    {CR_CUSTOM_DOUBLE_HEIGHT, customPage_doubleHeightChanged},
+    {CR_CUSTOM_PAGE_ENABLED, customPage_enabledChanged},
     {CR_DATE, dateChanged},
     {CR_FLARM_TARGET_SELECT, flarm_targetSelectChanged},
     {CR_VOLUME_SCALE, volumeScaleChanged},
@@ -248,6 +254,7 @@ constexpr Routine kEnterRoutines[] = {
     {ER_DATALOG_RESET, resetPressed},
     {ER_DUMP_IGC, dumpPressed},
     {ER_FLARM_ACK, flarm_acknowledgeAlert},
+    {ER_RESET_CUSTOM_PAGE, customPage_resetLayout},
     {ER_STEP_UP, stepUp},
     {ER_MARK_NEXT_POINT, task_markNextPoint},
     {ER_SITE_ERASE, tpe_eraseSite},
@@ -279,6 +286,9 @@ constexpr Graphic kGraphics[] = {
     {GraphicId::SpeedCommandAndDecorations, graph_speedCommandAndDecorations},
     {GraphicId::FieldDecorations, graph_fieldDecorations},
     {GraphicId::WindArrow, graph_windArrow},
+    {GraphicId::CustomPage, graph_customPage},
+    {GraphicId::FlarmWarning, graph_flarmWarning},
+    {GraphicId::FlarmRadar, graph_flarmRadar},
     {GraphicId::MovingMap, graph_movingMap},
     {GraphicId::LineTest, graph_lineTest},
 };
@@ -293,6 +303,7 @@ void bindHooks() {
     detail.pointData = pointDetailData;
     detail.densityAltitude = densityAltitudeForDetail;
     detail.pistonPowerPercent = pistonPowerPercentForDetail;
+    detail.customPageDetail = customPage_detail;
     setDetailSources(detail);
     bindLeaveCheck(LeaveCheckId::SiteSetup, tpe_siteSetupLeave);
     bindLeaveCheck(LeaveCheckId::TurnpointSetup, tpe_turnpointSetupLeave);
@@ -303,6 +314,8 @@ void bindHooks() {
     graphics.taskPointDone = taskPointDoneForGraphics;
     graphics.heightBandClimb = heightBandClimbForGraphics;
     graphics.mapRecord = mapRecordForGraphics;
+    graphics.flarmWarning = flarm_warningView;
+    graphics.flarmTargets = flarm_radarTargets;
     setGraphicSources(graphics);
     gps_setHomePositionProvider(gps_homeFromPointdb);
     gps_setSpecialPointMover(gps_moveSpecialPoint);
@@ -369,6 +382,7 @@ constexpr ResetFunction kResets[] = {
     dpy_reset,
     dumps_reset,
     graphicPages_reset,
+    customPage_reset,
     pageState_reset,
     pageVisibility_reset,
     [] { setValueTextSources(kValueTexts); },  // a test may have put its own in

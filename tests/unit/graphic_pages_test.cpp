@@ -10,6 +10,7 @@
 #include "core/navstruc.h"
 #include "core/rational.h"
 #include "display/graphic_pages.h"
+#include "links/flarm_graphics.h"
 #include "navdata/map_info.h"
 
 namespace {
@@ -292,6 +293,68 @@ TEST(MovingMap, ZonesAndAlternates) {
     EXPECT_TRUE(p.at(95, 55) && p.at(95, 64) && p.at(104, 64) && !p.at(100, 55));
     EXPECT_TRUE(p.at(180, 75) && p.at(180, 84) && p.at(175, 80) && p.at(184, 80));
     EXPECT_EQ(p.count(0, 150, 50, 159), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The radar's rotation as the FLARM logic keeps it: sine and cosine of
+// -heading times 0.01925 pixels per metre, 16384 = 1.
+FlarmRadarTarget radarPoint(int32_t north, int32_t east, double headingDeg) {
+    const double a = -headingDeg * M_PI / 180, k = 0.01925 * 16384;
+    FlarmTarget t;
+    t.relNorth = north;
+    t.relEast = east;
+    return flarmRadarPoint(t, int32_t(std::lround(std::sin(a) * k)), int32_t(std::lround(std::cos(a) * k)));
+}
+
+TEST(FlarmRadar, TargetsTurnWithTheHeading) {
+    struct Case {
+        int32_t north, east;
+        double heading;
+        int x, y;  // pixels right of and ahead of the glider
+    };
+    const Case cases[] = {
+        {2000, 0, 0, 0, 38},     // ahead when flying north
+        {2000, 0, 90, -38, 0},   // flying east: north lies to the left
+        {0, 2000, 90, 0, 38},    // and east ahead
+        {0, 2000, 180, -38, 0},  // flying south: east on the left
+        {2000, 0, 270, 38, 0},   // flying west: north on the right
+    };
+    for (const Case& c : cases) {
+        const FlarmRadarTarget p = radarPoint(c.north, c.east, c.heading);
+        EXPECT_NEAR(p.x, c.x, 1) << c.north << "," << c.east << " heading " << c.heading;
+        EXPECT_NEAR(p.y, c.y, 1) << c.north << "," << c.east << " heading " << c.heading;
+    }
+    // Drawn at (80 + x, 80 - y), a climbing one with a vertical dash too.
+    FlarmRadarTarget targets[2] = {radarPoint(0, 2000, 90), radarPoint(2000, 0, 90)};
+    targets[1].climbing = true;
+    Plane p;
+    drawFlarmRadar(p.dc, targets, 2);
+    EXPECT_TRUE(p.at(77, 42) && p.at(83, 42) && !p.at(80, 39));
+    EXPECT_TRUE(p.at(39, 80) && p.at(45, 80) && p.at(42, 77) && p.at(42, 83));
+}
+
+TEST(FlarmWarning, TriangleTowardTheThreatAndTheHeightIndicator) {
+    struct Case {
+        int bearing;      // clockwise from the nose
+        int vertical;     // pixels, positive above
+        int tipX, tipY;   // a point inside the triangle's wide end
+    };
+    for (const Case& c : {Case{0, 0, 84, 12}, Case{90, 40, 148, 84}, Case{180, -40, 76, 148}, Case{270, 10, 12, 76}}) {
+        Plane p;
+        drawCollisionWarning(p.dc, FlarmWarningView{c.bearing, c.vertical});
+        EXPECT_TRUE(p.at(c.tipX, c.tipY)) << c.bearing;
+        EXPECT_FALSE(p.at(160 - c.tipX, 160 - c.tipY)) << c.bearing;
+        const bool level = std::abs(c.vertical) < 23;
+        // The empty box from (185, 71) to (214, 91), or a filled triangle
+        // with its tip at the top (threat above) or at the bottom.
+        EXPECT_EQ(p.at(185, 80) && p.at(214, 80), level) << c.bearing;
+        EXPECT_EQ(p.at(193, 90), c.vertical > 0 && !level) << c.bearing;
+        EXPECT_EQ(p.at(193, 72), c.vertical < 0 && !level) << c.bearing;
+        EXPECT_TRUE(p.at(200, 71) || !level) << c.bearing;
+    }
 }
 
 }  // namespace

@@ -82,10 +82,10 @@ TEST_F(WiringTest, CheckFailsOnAGapOrOnABoundListedSlot) {
         EXPECT_THROW(checkWiring(true), AssertionFailure) << int(c.which);
         bindEntryPoint(c.which, saved);
     }
-    const VarRoutine saved = enterRoutine(ER_RESET_CUSTOM_PAGE);
-    bindEnterRoutine(ER_RESET_CUSTOM_PAGE, stepUp);
+    const VarRoutine saved = enterRoutine(ER_USB_SAVE_LOG);
+    bindEnterRoutine(ER_USB_SAVE_LOG, stepUp);
     EXPECT_THROW(checkWiring(true), AssertionFailure);
-    bindEnterRoutine(ER_RESET_CUSTOM_PAGE, saved);
+    bindEnterRoutine(ER_USB_SAVE_LOG, saved);
     EXPECT_NO_THROW(checkWiring(true));
 }
 
@@ -100,7 +100,7 @@ TEST_F(WiringTest, CommandsWhoseEffectIsNotBuiltSaySo) {
         {"D Oslave.out", true},
         {": club_alternateOrdinal 2", true},  // club mode
         {"+ club_alternateOrdinal 1", true},
-        {": CustPageEnabled_option 1", true},   // custom pages
+        {": CustPageEnabled_option 1", false},  // custom pages are built
         {"= club_alternateOrdinal", false},     // reading a value needs no routine
         {": contingencyOrder1 2", false},       // alternates are built
         {": wind_direction 9000", false},  // the pilot's wind is built
@@ -119,9 +119,9 @@ TEST_F(WiringTest, CommandsWhoseEffectIsNotBuiltSaySo) {
     }
 }
 
-// ENTER on a field whose routine is not built (the custom page's default
-// layout, saving the log to USB) says so; on a field whose routine is built
-// (erasing the site, going direct to a contingency point) it is pressed as
+// ENTER on a field whose routine is not built (saving the log to USB) says
+// so; on a field whose routine is built (the custom page's default layout,
+// erasing the site, going direct to a contingency point) it is pressed as
 // before.
 TEST_F(WiringTest, EnterOnAFieldWhoseRoutineIsNotBuiltSaysSo) {
     struct Case {
@@ -130,7 +130,7 @@ TEST_F(WiringTest, EnterOnAFieldWhoseRoutineIsNotBuiltSaysSo) {
         bool notBuilt;
     };
     const Case cases[] = {
-        {"resets_page", "resetCustPageLayout_button", true},
+        {"resets_page", "resetCustPageLayout_button", false},
         {"USBLink_page", "USB_datalog_save_button", true},
         {"site_setup_page", "siteEraseButton", false},
         {"contingency_page", "contingencyGoButton1", false},

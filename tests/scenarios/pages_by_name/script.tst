@@ -1,6 +1,9 @@
 ! every page by name, with its screen; club and factory pages are hidden in competition set-up mode, and the FLARM collision page until FLARM reports a threat
+! the custom pages are hidden until the option switches them on
 P title_page
 D S
+P custom_layoutPage
+: CustPageEnabled_option 1
 P custom_layoutPage
 D S
 P custom_page
