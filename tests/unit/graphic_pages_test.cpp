@@ -10,7 +10,7 @@
 #include "core/navstruc.h"
 #include "core/rational.h"
 #include "display/graphic_pages.h"
-#include "links/flarm_graphics.h"
+#include "links/flarm_radar.h"
 #include "navdata/map_info.h"
 
 namespace {
@@ -303,10 +303,16 @@ namespace {
 // -heading times 0.01925 pixels per metre, 16384 = 1.
 FlarmRadarTarget radarPoint(int32_t north, int32_t east, double headingDeg) {
     const double a = -headingDeg * M_PI / 180, k = 0.01925 * 16384;
-    FlarmTarget t;
-    t.relNorth = north;
-    t.relEast = east;
-    return flarmRadarPoint(t, int32_t(std::lround(std::sin(a) * k)), int32_t(std::lround(std::cos(a) * k)));
+    FlarmDisplayCopy copy{};
+    copy.list.targetsNowTracked = 1;
+    copy.list.slots[0].relNorth = north;
+    copy.list.slots[0].relEast = east;
+    copy.sinRotation = int32_t(std::lround(std::sin(a) * k));
+    copy.cosRotation = int32_t(std::lround(std::cos(a) * k));
+    copy.selectedSlot = -1;
+    FlarmRadarPoint p[1];
+    EXPECT_EQ(flarmRadarPoints(copy, p, 1), 1);
+    return FlarmRadarTarget{p[0].x, p[0].y, p[0].climbing, p[0].selected};
 }
 
 TEST(FlarmRadar, TargetsTurnWithTheHeading) {
