@@ -38,6 +38,14 @@ void pilotEventAnswer(const NMEASentence& s);      // PFLAI
 void progressReport(const NMEASentence& s);        // PFLAQ
 void versionReport(const NMEASentence& s);         // PFLAV
 
+// An aircraft reported (its measure and time are filled in here).
+void enterTraffic(FlarmTarget target);
+// A threat for the collision page (logged, recorded, page raised).
+void raiseThreat(const char* idText, int angleLeftOfNose, int crab, int blocksAbove);
+// The FLARM test behaviours of the service codes (each cycle).
+void serviceCodeCycle();
+void resetServiceCodes();
+
 // The targets page: selection limit, the selected aircraft's variables and
 // the radar copy.
 void refreshTargetsDisplay(int slot, bool forced);

@@ -2,9 +2,11 @@
 // lost, pilot event), start-up and reset.
 #include <cstring>
 
+#include "core/debuglog.h"
 #include "core/navstruc.h"
 #include "core/questions.h"
 #include "core/scheduler.h"
+#include "core/service_codes.h"
 #include "display/pages.h"
 #include "links/flarm_internal.h"
 #include "links/gps_send.h"
@@ -59,6 +61,8 @@ void HandleFlarmSentence(const NMEASentence& s) {
     link.lastHeardTick = now();
     withdrawQuestion(&kNoFlarmInput);
     if (!optionsOn()) return;
+    if (combination.value == kServiceCodeFlarmLog && s.isAddress("PFLAC"))
+        XXXprintf("; FLARM answer: %.*s\n", int(s.length), s.text);
     const char kind = s.length > kKindLetter ? s.text[kKindLetter] : 0;
     switch (kind) {
         case 'A': trafficSentence(s); break;
@@ -92,6 +96,7 @@ void FlarmCycle(int) {
         link.pilotEventForFlarm = false;
         if (link.flarmHeard && inFlight()) gps_sendSentence("$PFLAI,PILOTEVENT");
     }
+    serviceCodeCycle();
 }
 
 void FlarmInit(int) {
@@ -121,4 +126,5 @@ void flarm_reset() {
     threat = FlarmThreatRecord{};
     queries = FlarmFlightQueries{};
     installTargetIdText();
+    resetServiceCodes();
 }

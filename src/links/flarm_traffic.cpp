@@ -124,9 +124,15 @@ void collisionThreat(const NMEASentence& s) {
     const int crab = gps.newFix ? flarmCrabDegrees(bestHeading.value, gps_magneticGroundTrack()) : 0;
     const int angle = crab - int(nmea_fieldInt(s.field(kAuBearing)));
     const int blocks = flarmBlocksAbove(nmea_fieldInt(s.field(kAuVertical)), nmea_fieldInt(s.field(kAuDistance)));
-    const std::string_view id = s.fieldCount >= kAuId ? s.field(kAuId) : std::string_view("(noID)");
-    XXXprintf("; FLARM threat ID=%6.6s: angleLeftOfNose=%d (lookLeftCrabDegrees=%d), blocksAbove=%d\n",
-              std::string(id).c_str(), angle, crab, blocks);
+    const std::string id(s.fieldCount >= kAuId ? s.field(kAuId) : std::string_view("(noID)"));
+    raiseThreat(id.c_str(), angle, crab, blocks);
+}
+
+}  // namespace
+
+void raiseThreat(const char* idText, int angle, int crab, int blocks) {
+    XXXprintf("; FLARM threat ID=%6.6s: angleLeftOfNose=%d (lookLeftCrabDegrees=%d), blocksAbove=%d\n", idText, angle,
+              crab, blocks);
     {
         DbLock lock;
         threat.angleLeftOfNose = angle;
@@ -138,8 +144,6 @@ void collisionThreat(const NMEASentence& s) {
         link.returnPage = selectPage(FLARM_warning_page);
     }
 }
-
-}  // namespace
 
 void trafficSentence(const NMEASentence& s) {
     if (s.fieldCount < kAaMinFields || s.field(kAaEast).empty()) return;
@@ -153,9 +157,12 @@ void trafficSentence(const NMEASentence& s) {
         const double tenths = std::round(nmea_fieldReal(s.field(kAaClimbRate)) * 10.0);
         target.climbRate = int32_t(std::clamp(tenths, double(-kClimbTenthsLimit), double(kClimbTenthsLimit)));
     }
+    enterTraffic(target);
+}
+
+void enterTraffic(FlarmTarget target) {
     target.distanceMeasure = flarmDistanceMeasure(target.relNorth, target.relEast);
     target.heardTick = now();
-
     const FlarmEntryResult r = workingTargetList.enter(target);
     const unsigned long id = target.id;
     switch (r.what) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/inputs.h"
+#include "core/service_codes.h"
 #include "display/pages.h"
 #include "flight/airdata.h"
 #include "flight/task.h"
@@ -395,6 +396,44 @@ TEST_F(FlarmTest, PilotEventGoesToFlarmInFlight) {
     EXPECT_EQ(sent(), std::vector<std::string>{"$PFLAI,PILOTEVENT"});
     cycle();
     EXPECT_TRUE(sent().empty()) << "once per press";
+}
+
+TEST_F(FlarmTest, ServiceCodesShowTestTrafficAndAThreatMovingRound) {
+    showTargetsPage();
+    combination.value = kServiceCodeFlarmTargets;
+    cycle();
+    ASSERT_EQ(flarm_targetList().targetsNowTracked, 2);
+    EXPECT_EQ(std::string(flarm_targetIdText()), "F1A001");
+    EXPECT_EQ(FLARM_TargetVario.value, 15000);
+    combination.value = 0;
+    cycle(6);
+    feed({"PFLAU,0,0,0,1,0,,0,,,"});
+    EXPECT_EQ(flarm_targetList().targetsNowTracked, 0) << "the test targets go with the code";
+
+    selectPage(cruise_page);
+    combination.value = kServiceCodeFlarmThreat;
+    cycle();
+    EXPECT_EQ(currentPage(), int(FLARM_warning_page));
+    EXPECT_EQ(flarm_threat().counter, 1u);
+    EXPECT_EQ(flarm_threat().angleLeftOfNose, -180);
+    EXPECT_EQ(flarm_threat().blocksAbove, -200);
+    cycle();
+    EXPECT_EQ(flarm_threat().counter, 1u) << "once a second";
+    cycle(1);
+    EXPECT_EQ(flarm_threat().angleLeftOfNose, -150);
+    EXPECT_EQ(flarm_threat().blocksAbove, -160);
+    for (int k = 0; k < 9; ++k) cycle(1);
+    EXPECT_EQ(flarm_threat().angleLeftOfNose, 120);
+    EXPECT_EQ(flarm_threat().blocksAbove, 200);
+    combination.value = 0;
+    feed({"PFLAU,0,0,0,1,0,,0,,,"});
+    EXPECT_EQ(currentPage(), int(cruise_page));
+    cycle(1);
+    EXPECT_EQ(flarm_threat().counter, 11u);
+
+    combination.value = kServiceCodeFlarmLog;
+    feed({"PFLAC,A,NMEAOUT,91"});
+    EXPECT_TRUE(testHost.hasLine("; FLARM answer: " + flarmSentence("PFLAC,A,NMEAOUT,91").substr(0, 22)));
 }
 
 // ---- the task declaration
