@@ -259,4 +259,37 @@ TEST_F(DeadReckoningTest, PositionCorrectionGivesTheDriftWind) {
     }
 }
 
+// A correction that gives no usable drift puts back the wind from before the
+// corrections began: the wind remembered when the pilot last set it, for 60 s;
+// after that the wind in use when the correction came.
+TEST_F(DeadReckoningTest, AnUnusableCorrectionPutsBackTheRememberedWind) {
+    struct Case {
+        int secondsBetween;  // from the good correction to the bad one
+        int32_t direction, speed;
+    };
+    const Case cases[] = {
+        {30, 27000, 15 * kPerKmh},   // the pilot's wind, remembered 30 s ago
+        {90, 36000, 10 * kPerKmh},   // 90 s on: the drift wind of the good correction
+    };
+    for (const Case& c : cases) {
+        gps_setReferencePosition(FlatXY{0, 0}, false);
+        wait(1800);
+        setValue(&wind_direction, 27000);
+        enter(wind_speed, 15 * kPerKmh);  // the pilot sets the wind
+        cycle();
+        // 5 km south of the reference after 30 minutes: 10 km/h from the north.
+        gps_setNavTarget(NavTarget{true, FlatXY{0, 2000000}, FlatXY{0, -2000000}, 36000, true});
+        enter(distance_out, 2500000);
+        cycle();
+        ASSERT_EQ(wind_direction.value, 36000) << c.secondsBetween;
+        wait(c.secondsBetween);
+        // Then 50 km on within seconds: no wind blows like that.
+        gps_setNavTarget(NavTarget{true, FlatXY{0, 2000000}, FlatXY{0, -2000000}, 36000, true});
+        enter(distance_out, 7500000);
+        cycle();
+        EXPECT_EQ(wind_direction.value, c.direction) << c.secondsBetween;
+        EXPECT_NEAR(wind_speed.value, c.speed, 2) << c.secondsBetween;
+    }
+}
+
 }  // namespace
