@@ -1,5 +1,6 @@
 #include "flight/aat_geometry.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/debuglog.h"
@@ -28,6 +29,35 @@ int32_t clockwiseHundredths(int32_t a, int32_t b) {
     return d < 0 ? d + kFullCircleHundredths : d;
 }
 }  // namespace
+
+namespace {
+int16_t clampMapUnits(double v) {
+    return int16_t(std::lround(std::max(double(INT16_MIN), std::min(double(INT16_MAX), v))));
+}
+// The end of a ray of radius r (map units) along a compass radial.
+MapPoint16 rayEnd(MapPoint16 centre, int32_t radialHundredths, int32_t r) {
+    double th = degToRad(radialHundredths / 100.0);
+    return {clampMapUnits(centre.x + r * std::sin(th)), clampMapUnits(centre.y + r * std::cos(th))};
+}
+}  // namespace
+
+MapArea aatMapArea(const AatArea& area, FlatXY reference, uint8_t number) {
+    MapArea m;
+    m.type = area.type;
+    m.number = number;
+    m.x = toMapUnits(area.flatX, reference.x);
+    m.y = toMapUnits(area.flatY, reference.y);
+    m.radial1 = int16_t(area.radial1 / 100);
+    m.radial2 = int16_t(area.radial2 / 100);
+    m.minRadius = clampMapUnits(double(area.minRadius) / kCmPerMapUnit);
+    m.maxRadius = clampMapUnits(double(area.maxRadius) / kCmPerMapUnit);
+    const MapPoint16 c{m.x, m.y};
+    m.rayMax1 = rayEnd(c, area.radial1, m.maxRadius);
+    m.rayMax2 = rayEnd(c, area.radial2, m.maxRadius);
+    m.rayMin1 = rayEnd(c, area.radial1, m.minRadius);
+    m.rayMin2 = rayEnd(c, area.radial2, m.minRadius);
+    return m;
+}
 
 bool aatFastInside(const MapArea& area, MapPoint16 p, bool lenient) {
     int64_t d2 = square(int64_t(p.x) - area.x) + square(int64_t(p.y) - area.y);

@@ -29,6 +29,11 @@ constexpr int32_t kAatLenientNearSquare = 134109;
 // A lenient test only waves through sectors narrower than this (degrees).
 constexpr int32_t kAatLenientNarrowSpanDeg = 90;
 
+// The area's record for the quick test: centre, radii and the ends of its
+// radials at both radii in map units around the map's reference (flat cm),
+// radials in whole degrees.
+MapArea aatMapArea(const AatArea& area, FlatXY reference, uint8_t number);
+
 // Quick test on map units; lenient accepts points close to a narrow sector's
 // reference point and points on its rays.
 bool aatFastInside(const MapArea& area, MapPoint16 p, bool lenient);

@@ -228,3 +228,51 @@ TEST_F(AatGeometryTest, SnapGoesHalfwayToTheFarSideOfTheArea) {
     }
     EXPECT_NE(testHost.transcript().find("; Current courseline does not intersect cylinder!"), std::string::npos);
 }
+
+// The quick test on the area's map record agrees with the exact test for
+// positions all around sectors and cylinders, except near a boundary (the
+// flat projection and map units of 41 m differ from the sphere there).
+TEST_F(AatGeometryTest, QuickTestOnTheMapRecordAgreesWithTheExactTest) {
+    const LatLon home{52 * 360000, 6 * 360000};
+    const LatLon ref = destination(home, 60, 30);
+    struct Case {
+        int type, r1, r2, minKm, maxKm;
+    } cases[] = {
+        {AatCylinder, 0, 0, 0, 20},
+        {AatSector, 35000, 1000, 5, 20},
+        {AatSector, 9000, 27000, 2, 40},
+        {AatSector, 27000, 9000, 10, 40},
+        {AatSector, 4500, 31500, 0, 15},
+    };
+    const FlatXY refFlat = latLonToFlat(home, home);
+    for (const auto& c : cases) {
+        AatArea a;
+        a.pointId = 1;
+        a.type = c.type;
+        a.radial1 = c.r1;
+        a.radial2 = c.r2;
+        a.minRadius = c.minKm * 100000;
+        a.maxRadius = c.maxKm * 100000;
+        const FlatXY centre = latLonToFlat(ref, home);
+        a.flatX = centre.x;
+        a.flatY = centre.y;
+        const MapArea m = aatMapArea(a, refFlat, 1);
+        int compared = 0;
+        for (int bearing = 0; bearing < 360; bearing += 7) {
+            for (double km = 0.5; km < c.maxKm * 1.3; km += 1.3) {
+                // Away from the radii and the radials by 2 %.
+                if (std::fabs(km - c.maxKm) < 0.02 * c.maxKm || std::fabs(km - c.minKm) < 0.02 * c.maxKm) continue;
+                const double arc = 1.5 * 360 / (2 * kPi * km);  // 1.5 km sideways, in degrees
+                auto nearRadial = [&](int r) { return std::fabs(std::remainder(bearing - r / 100.0, 360.0)) < arc; };
+                if (c.type == AatSector && (nearRadial(c.r1) || nearRadial(c.r2))) continue;
+                const LatLon p = destination(ref, bearing, km);
+                const FlatXY f = latLonToFlat(p, home);
+                const MapPoint16 mp{toMapUnits(f.x, refFlat.x), toMapUnits(f.y, refFlat.y)};
+                EXPECT_EQ(aatFastInside(m, mp, false), aatExactInside(a, ref, p))
+                    << c.r1 << "-" << c.r2 << " bearing " << bearing << " km " << km;
+                ++compared;
+            }
+        }
+        EXPECT_GT(compared, 500);
+    }
+}
