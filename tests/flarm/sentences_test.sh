@@ -12,14 +12,9 @@ npm_dir=$2
 scenario=$(realpath "$3")
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../cli_checks.sh"
+source "$here/../npm_packages.sh"
 
-command -v node > /dev/null && command -v npm > /dev/null || { echo "node/npm missing: skipped"; exit 77; }
-if [ ! -d "$npm_dir/node_modules/nmea-simple" ]; then
-    mkdir -p "$npm_dir"
-    (cd "$npm_dir" && npm install --no-audit --no-fund --silent nmea-simple@3 > npm.log 2>&1) ||
-        { echo "npm install nmea-simple failed: skipped"; cat "$npm_dir/npm.log"; exit 77; }
-fi
-export NODE_PATH="$npm_dir/node_modules"
+need_npm_packages "$npm_dir" nmea-simple@3
 
 cp "$scenario"/* "$work"/
 cd "$work" || exit 2

@@ -167,6 +167,12 @@ TEST_F(FlarmRealDataTest, VosgesTrafficFillsTheListAsRecorded) {
         if (next < std::size(moments) && line.rfind("$GPRMC," + std::string(moments[next]), 0) == 0) {
             SCOPED_TRACE(moments[next]);
             expectListAsRecorded();
+#ifdef KV42_HAVE_PNG
+            if (next == 0) {  // the glider 1.5 km south-west, airliners further out
+                refreshDisplay();
+                expectScreenLikeGolden("flarm_targets_vosges");
+            }
+#endif
             ++next;
         }
         play(line);
@@ -188,10 +194,6 @@ TEST_F(FlarmRealDataTest, VosgesTrafficFillsTheListAsRecorded) {
     EXPECT_EQ(FLARM_TargetDist.value, long(std::sqrt(double(a.north * a.north + a.east * a.east)) * 100));
     EXPECT_EQ(FLARM_TargetAbove.value, a.vertical * 100);
     EXPECT_EQ(FLARM_TargetVario.value, a.climbTenths * 1000);
-#ifdef KV42_HAVE_PNG
-    refreshDisplay();
-    expectScreenLikeGolden("flarm_targets_vosges");
-#endif
 }
 
 // PowerFLARM's head-on collision scenario: the alarm rises 0, 1, 2, 3 as the
