@@ -7,6 +7,7 @@
 #include "core/mathpak.h"
 #include "links/gps_fix.h"
 #include "links/gps_state.h"
+#include "links/pda_sentences.h"
 #include "links/serial_stream.h"
 
 void gpsSim_redirect(FILE* input, FILE* output, int pcPort) {
@@ -28,8 +29,8 @@ void gpsSim_fix(bool valid, int32_t xCm, int32_t yCm, bool hasMotion, int32_t tr
     f.instrumentTime = currentUnixTime();
     f.positionValid = valid;
     f.speedTrackValid = false;
+    const LatLon p = flatToLatLon(FlatXY{xCm, yCm});
     if (valid) {
-        const LatLon p = flatToLatLon(FlatXY{xCm, yCm});
         f.latitude = p.lat;
         f.longitude = p.lon;
         f.satellitesUsed = 4;
@@ -45,4 +46,10 @@ void gpsSim_fix(bool valid, int32_t xCm, int32_t yCm, bool hasMotion, int32_t tr
         }
     }
     ++f.messageCount;
+    // The simulated receiver talks on the GPS stream too, so that a GPS log
+    // file (G L) records the simulated flight.
+    constexpr long kDayFactor = 10000, kMonthFactor = 100, kCentury = 100;
+    const long ddmmyy = f.day * kDayFactor + f.month * kMonthFactor + f.year % kCentury;
+    nmea_writeRMC(RmcFix{f.utcSeconds, valid, p.lat, p.lon, hasMotion ? track : 0,
+                         hasMotion ? speed : 0, ddmmyy});
 }
