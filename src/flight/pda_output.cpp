@@ -3,6 +3,7 @@
 #include <array>
 #include <cstring>
 #include <optional>
+#include <string>
 
 #include "core/entry_points.h"
 #include "core/navstruc.h"
@@ -53,6 +54,7 @@ struct PdaState {
     ChangeWatch<std::array<PointID, MAX_TASK_POINTS>> pointList;
     ChangeWatch<uint32_t> fixCounter;
     ChangeWatch<uint8_t> polarVersion;
+    ChangeWatch<std::string> polarSent;
     ChangeWatch<int32_t> altSetting;
 };
 PdaState pda;
@@ -124,10 +126,12 @@ void sendFlightValues() {
     gps_sendSentence(s);
 }
 
-void sendPolar() {
+// The polar is re-scaled with every new static pressure; the PDA hears it
+// only when that changed the figures it is sent.
+void sendPolarIfNew() {
     SentenceBuilder s;
     pda_buildPolar(s, polar.pubA, polar.pubB, polar.pubC, airData.iasFactor);
-    gps_sendSentence(s);
+    if (pda.polarSent.changed(s.c_str())) gps_sendSentence(s);
 }
 
 void sendAltimeterSetting() {
@@ -146,7 +150,7 @@ void PdaOutputCycle(int) {
     if (pda.fixCounter.changed(gpsPublished().fixCounter)) sendFlightValues();
     // The version is looked at only while the polar is valid: an invalid
     // polar's change waits until the polar is valid again.
-    if (polar.pubValid && pda.polarVersion.changed(polar.version)) sendPolar();
+    if (polar.pubValid && pda.polarVersion.changed(polar.version)) sendPolarIfNew();
     if (pda.altSetting.changed(alt_setting.value)) sendAltimeterSetting();
 }
 

@@ -267,13 +267,38 @@ TEST_F(PdaRunningTest, ChangesWhileOffAreSentLater) {
     for (int i = 0; i < 3; ++i) EXPECT_EQ(cycleSent(1), std::vector<std::string>{});
     pdaOn(true);
     EXPECT_EQ(cycleSent(), std::vector<std::string>{"$PZVA,TSK,R,300,C,9046,,C,8046,250,C,500,"});
-    // The new setting moved the altitude and with it the density: the
-    // polar for the new density goes out before the setting.
-    const auto after = cycleSent();
-    ASSERT_EQ(after.size(), 2u);
-    EXPECT_TRUE(startsWith(after[0], "$PZVA,POLAR,")) << after[0];
-    EXPECT_EQ(after[1], "$PZVA,SET,1012.0");
+    EXPECT_EQ(cycleSent(), std::vector<std::string>{"$PZVA,SET,1012.0"});
     EXPECT_EQ(cycleSent(), std::vector<std::string>{});
+}
+
+// The polar is re-scaled with every new static pressure; it goes out when
+// the figures sent change: with the density at 3000 m, with bugs.
+TEST_F(PdaRunningTest, PolarWhenItsFiguresChange) {
+    const uint8_t version = polar.version;
+    EXPECT_EQ(cycleSent(5), std::vector<std::string>{});
+    EXPECT_NE(polar.version, version) << "the steps re-scaled the polar";
+
+    auto polarSent = [this] {
+        std::vector<std::string> polars;
+        for (const std::string& l : cycleSent())
+            if (startsWith(l, "$PZVA,POLAR,")) polars.push_back(l);
+        return polars;
+    };
+    char expected[96];
+    setAltitudeM(3000);
+    const auto high = polarSent();
+    ASSERT_EQ(high.size(), 1u);
+    // At 3000 m the air is thinner: the indicated-airspeed factor below 1.
+    EXPECT_LT(airData.iasFactor, 0.9);
+    std::snprintf(expected, sizeof expected, "$PZVA,POLAR,%.7f,%.6f,%.5f,%.4f", polar.pubA, polar.pubB,
+                  polar.pubC, airData.iasFactor);
+    EXPECT_EQ(high[0], expected);
+
+    enter(bug_load, 10000);
+    const auto bugs = polarSent();
+    ASSERT_EQ(bugs.size(), 1u);
+    EXPECT_NE(bugs[0], high[0]);
+    EXPECT_EQ(polarSent(), std::vector<std::string>{});
 }
 
 // A new point in the list: every slot goes out again, the new one in its place.
