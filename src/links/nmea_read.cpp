@@ -27,6 +27,7 @@ struct Framer {
 Framer framer;
 NMEAStatistics statistics;
 FlarmSentenceHandler flarmHandler = nullptr;
+SentenceObserver sentenceObserver = nullptr;
 
 }  // namespace
 
@@ -91,6 +92,7 @@ void completeSentence(int32_t now) {
     sentence.fieldCount = framer.fieldCount;
     std::memcpy(sentence.fieldStart, framer.fieldStart, sizeof framer.fieldStart);
     std::memcpy(sentence.fieldLength, framer.fieldLength, sizeof framer.fieldLength);
+    if (sentenceObserver) sentenceObserver(reinterpret_cast<const char*>(framer.buffer), length);
     repeatToPDA(framer.buffer, length);
     NMEA_interpret(sentence, now);
 }
@@ -164,6 +166,7 @@ void NMEA_poll(int32_t now) {
 const NMEAStatistics& NMEA_statistics() { return statistics; }
 
 void NMEA_setFlarmHandler(FlarmSentenceHandler handler) { flarmHandler = handler; }
+void NMEA_setSentenceObserver(SentenceObserver observer) { sentenceObserver = observer; }
 
 void NMEA_interpret(const NMEASentence& s, int32_t now) {
     if (s.isAddress("PZVA")) {

@@ -31,6 +31,10 @@ const NMEAStatistics& NMEA_statistics();
 // The receiver of PFLA sentences (the FLARM traffic module binds it).
 using FlarmSentenceHandler = void (*)(const NMEASentence& sentence);
 void NMEA_setFlarmHandler(FlarmSentenceHandler handler);
+// The simulated world's listener on every good sentence read, from its '$'
+// through the two checksum characters (nullptr: none).
+using SentenceObserver = void (*)(const char* text, uint16_t length);
+void NMEA_setSentenceObserver(SentenceObserver observer);
 
 // Interprets one good sentence (exposed for the tests and the fuzz target).
 void NMEA_interpret(const NMEASentence& sentence, int32_t now);

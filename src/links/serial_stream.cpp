@@ -11,6 +11,7 @@ namespace {
 SerialStream streams[kSerialStreamCount];
 std::unique_ptr<PcPortDevice> pcPortObject;  // at most one for the whole table
 PcPortOpener pcPortOpener = nullptr;
+PortWriteTap writeTap = nullptr;
 
 // What the simulation attached to an embedded port, applied to every stream
 // opened on it.
@@ -205,7 +206,10 @@ void nss_writeSerialStream(uint8_t handle, const void* bytes, uint32_t length) {
     }
     if (s.pcPort != kNoPort && pcPortObject)
         for (uint32_t i = 0; i < length; ++i) pcPortObject->writeChar(ptr[i]);
+    if (writeTap) writeTap(s.embPort, ptr, length);
 }
+
+void nssSim_setWriteTap(PortWriteTap tap) { writeTap = tap; }
 
 void nss_readSerialStream(uint8_t handle, uint8_t* bufferP, uint32_t bufferLength,
                           uint32_t* BytesFetchedP) {

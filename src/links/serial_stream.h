@@ -76,6 +76,10 @@ void nssSim_redirectSerialStream(uint8_t handle, int8_t pcPort, FILE* inputFile,
 // a stream is opened on it later (nullptr files and kNoPort: none).
 void nssSim_redirectEmbeddedPort(int embPort, int8_t pcPort, FILE* inputFile, FILE* outputFile);
 void nssSim_setBlockInputLimit(uint8_t handle, uint32_t limit, uint32_t skip);
+// The simulated world's listener on the ports: every chunk the instrument
+// writes to a stream, with the stream's embedded port (nullptr: none).
+using PortWriteTap = void (*)(int embPort, const void* bytes, uint32_t length);
+void nssSim_setWriteTap(PortWriteTap tap);
 
 // Read access for tests and the GPS diagnosis (nullptr for a bad handle).
 const SerialStream* nss_stream(uint8_t handle);

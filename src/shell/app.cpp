@@ -5,6 +5,8 @@
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
 
+#include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,7 @@
 #include "simcmd/execute.h"
 #include "simcmd/simulation_wiring.h"
 #include "simcmd/switches.h"
+#include "simworld/nmea_out_port.h"
 
 int language = 0;
 int demoMode = 0;
@@ -133,6 +136,31 @@ bool App::OnInit() {
     return startSession(int(pointers.size()), pointers.data());
 }
 
+namespace {
+std::unique_ptr<NmeaOutPort> nmeaOutPort;
+}
+
+// "--nmea-out SPEC": the GPS stream for a navigation program on this machine.
+void App::startNmeaOut(const std::vector<std::string>& arguments) {
+    if (nmeaOutPort) return;  // a session started again keeps its port
+    std::string error;
+    bool wait = false;
+    nmeaOutPort = nmeaOut_openFromArguments(arguments, &error, &wait);
+    if (!nmeaOutPort) {
+        if (error.empty()) return;
+        std::fprintf(stderr, "kv42demo: --nmea-out: %s\n", error.c_str());
+        wxMessageBox(wxString::FromUTF8(error), "NMEA output", wxOK | wxICON_ERROR);
+        return;
+    }
+    std::fprintf(stderr, "kv42demo: NMEA output on %s%s\n", nmeaOutPort->pseudoTerminal() ? "pseudo-terminal " : "",
+                 nmeaOutPort->name().c_str());
+    nmeaOut_attach(nmeaOutPort.get());
+    if (wait) {
+        std::fprintf(stderr, "kv42demo: waiting for a client on %s\n", nmeaOutPort->name().c_str());
+        nmeaOutPort->waitForClient(-1);
+    }
+}
+
 bool App::startSession(int count, const char* const* arguments) {
     static DesktopHost desktopHost;
     setHost(&desktopHost);
@@ -149,6 +177,7 @@ bool App::startSession(int count, const char* const* arguments) {
     applySwitches(switches);
 
     bootInstrument();
+    startNmeaOut(switches.otherArguments);
     if (!debugMode) enterDemonstrationDirectory();
 
     auto* frame = new KV42Main(switches.hasScript ? switches.scriptName : std::string());
@@ -189,6 +218,8 @@ bool App::startSession(int count, const char* const* arguments) {
 }
 
 int App::OnExit() {
+    nmeaOut_attach(nullptr);
+    nmeaOutPort.reset();
     setHost(nullptr);
     return wxApp::OnExit();
 }

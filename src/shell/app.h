@@ -1,6 +1,9 @@
 #pragma once
 // The application object of the desktop demonstration and the application
 // state the shell keeps beside the flags of simcmd/execute.h.
+#include <string>
+#include <vector>
+
 #include <wx/app.h>
 #include <wx/font.h>
 #include <wx/string.h>
@@ -40,6 +43,7 @@ public:
     // Everything OnInit does after the command line, for the given arguments
     // (also used by the GUI tests, which start one session per test).
     bool startSession(int argc, const char* const* argv);
+    static void startNmeaOut(const std::vector<std::string>& arguments);
 
 private:
     void onIdle(wxIdleEvent& event);

@@ -37,6 +37,7 @@ int main(int argc, char** argv) {
     if (!applySwitches(switches)) reportOutputFailure("could not open log file " + switches.logFileName);
 
     bootInstrument();
+    runStartHooks();
 
     if (switches.hasScript) {
         std::string command = "@ " + switches.scriptName;
@@ -53,6 +54,7 @@ int main(int argc, char** argv) {
     while (anyCommandFileOpen()) {
         // Nobody can press Continue here: a narration pause is skipped.
         if (idleStep() == IdleResult::Paused) scriptPaused = false;
+        runStepHooks();
     }
     runExitHooks();
     closeLogFile();

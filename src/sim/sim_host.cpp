@@ -13,6 +13,14 @@ std::vector<SimHook>& exitHooks() {
     static std::vector<SimHook> hooks;
     return hooks;
 }
+std::vector<SimHook>& startHooks() {
+    static std::vector<SimHook> hooks;
+    return hooks;
+}
+std::vector<SimHook>& stepHooks() {
+    static std::vector<SimHook> hooks;
+    return hooks;
+}
 bool anyOutputFailed = false;
 }  // namespace
 
@@ -24,6 +32,14 @@ bool outputFailed() { return anyOutputFailed; }
 
 void addDisplayRefreshHook(SimHook hook) { refreshHooks().push_back(hook); }
 void addExitHook(SimHook hook) { exitHooks().push_back(hook); }
+void addStartHook(SimHook hook) { startHooks().push_back(hook); }
+void addStepHook(SimHook hook) { stepHooks().push_back(hook); }
+void runStartHooks() {
+    for (SimHook hook : startHooks()) hook();
+}
+void runStepHooks() {
+    for (SimHook hook : stepHooks()) hook();
+}
 
 void runExitHooks() {
     static bool ran = false;

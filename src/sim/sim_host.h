@@ -19,6 +19,12 @@ public:
 using SimHook = void (*)();
 void addDisplayRefreshHook(SimHook hook);
 void addExitHook(SimHook hook);
+// Work before the script starts (after the instrument booted) and after
+// every command line the runner takes.
+void addStartHook(SimHook hook);
+void addStepHook(SimHook hook);
+void runStartHooks();
+void runStepHooks();
 // Runs the exit hooks (once) and flushes the output.
 void runExitHooks();
 // An output the run was asked for could not be written: reported on
