@@ -5,12 +5,9 @@
 #include <optional>
 #include <string>
 
-#include "core/entry_points.h"
 #include "core/navstruc.h"
 #include "core/questions.h"
-#include "core/routine_ids.h"
 #include "flight/airdata.h"
-#include "flight/module_reset.h"
 #include "flight/polar.h"
 #include "flight/task.h"
 #include "links/gps_send.h"
@@ -61,11 +58,6 @@ PdaState pda;
 
 void markAllNotSent() { pda.sentCounter.fill(kNotSent); }
 
-void reset() {
-    pda = PdaState{};
-    markAllNotSent();
-}
-KV42_RESET_AND_START(reset);
 
 TaskSettingsWatched taskSettingsNow() {
     return {competitionRules.value,          datalog_notice_units.value,    datalog_startNotifyType.value,
@@ -142,6 +134,11 @@ void sendAltimeterSetting() {
 
 }  // namespace
 
+void pda_reset() {
+    pda = PdaState{};
+    markAllNotSent();
+}
+
 void PdaOutputCycle(int) {
     if (option_enable_PDA_output.value == 0 || GPSserialStreamHandle == BadSerialStreamHandle ||
         !nss_OK_to_Write(GPSserialStreamHandle, kRoomNeeded))
@@ -154,7 +151,7 @@ void PdaOutputCycle(int) {
     if (pda.altSetting.changed(alt_setting.value)) sendAltimeterSetting();
 }
 
-void PdaOutputReset(int) { reset(); }
+void PdaOutputReset(int) { pda_reset(); }
 
 void pda_taskRefresh(NAV_Variable*) {
     if (option_enable_PDA_output.value == 0) return;
@@ -163,9 +160,3 @@ void pda_taskRefresh(NAV_Variable*) {
     static const char kText[] = "PDA Task refresh triggered...";
     queueDebugMessage(kText, int(sizeof kText - 1));
 }
-
-namespace {
-KV42_ENTRY_POINT(PDAOutputReset, PdaOutputReset);
-KV42_ENTRY_POINT(PDAOutput, PdaOutputCycle);
-const bool kPdaRoutinesBound = bindEnterRoutine(ER_PDA_TASK_REFRESH, pda_taskRefresh);
-}  // namespace

@@ -9,5 +9,7 @@ struct NAV_Variable;
 void PdaOutputCycle(int unused);
 // Start-up: the task goes out again, every turnpoint not sent.
 void PdaOutputReset(int unused);
+// The module's state at program start.
+void pda_reset();
 // ENTER on the remaining task distance: the pilot asks for the task again.
 void pda_taskRefresh(NAV_Variable* var);

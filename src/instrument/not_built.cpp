@@ -18,9 +18,6 @@ constexpr int kAreaTaskChange[] = {CR_COMPETITION_RULES, CR_AAT_AREA_NO, CR_AAT_
 constexpr EntryPoint kClubSteps[] = {EP::ClubModeInit, EP::ClubMode};
 constexpr int kClubChange[] = {CR_CLUB_GOTO, CR_CLUB_ALTERNATE_ORDINAL, CR_CLUB_DESTINATION};
 
-constexpr EntryPoint kPdaSteps[] = {EP::PDAOutputReset, EP::PDAOutput};
-constexpr int kPdaEnter[] = {ER_PDA_TASK_REFRESH};
-
 constexpr EntryPoint kLinkSteps[] = {EP::USBStatusTexts};
 constexpr int kLinkEnter[] = {ER_PCL_FINISHED,  ER_PCL_DOWNLOAD,      ER_PCL_LOAD_TEST_LOG,
                               ER_USB_SAVE_LOG, ER_USB_LOAD_SOFTWARE, ER_LOAD_DATABASE};
@@ -28,11 +25,9 @@ constexpr int kLinkEnter[] = {ER_PCL_FINISHED,  ER_PCL_DOWNLOAD,      ER_PCL_LOA
 constexpr EntryPoint kSlaveSteps[] = {EP::SlaveLinkReset};
 constexpr CommandGap kSlaveCommands[] = {{'D', '0'}, {'D', '1'}, {'D', '2'}, {'D', 'O'}};
 
-
 const NotBuiltPart kParts[] = {
     {"assigned area task", kAreaTaskSteps, kAreaTaskChange, {}, {}, {}, {}, {}},
     {"club mode", kClubSteps, kClubChange, {}, {}, {}, {}, {}},
-    {"NMEA output to a PDA", kPdaSteps, {}, {}, kPdaEnter, {}, {}, {}},
     {"PC and USB link pages", kLinkSteps, {}, {}, kLinkEnter, {}, {}, {}},
     {"slave display link (D 0, D 1, D 2, D O)", kSlaveSteps, {}, {}, {}, {}, {}, kSlaveCommands},
 };

@@ -51,6 +51,7 @@
 #include "flight/glider_library.h"
 #include "flight/gmeter.h"
 #include "flight/map_information.h"
+#include "flight/pda_output.h"
 #include "flight/polar.h"
 #include "flight/sensor_temperature.h"
 #include "flight/settings_bindings.h"
@@ -102,6 +103,7 @@ constexpr Step kSteps[] = {
     {EP::Kv42calInit, kv42calInit},             // "kv42cal_init"
     {EP::CustomPageSetup, customPage_setup},    // cold start only
     {EP::RecorderSetup, datalog_setup},         // cold start only
+    {EP::PDAOutputReset, PdaOutputReset},
     {EP::AlternatesSetup, alternates_setup},
     {EP::DispInit, dispInitEntry},              // "disp_init"
     {EP::FLARMInit, FlarmInit},                 // "FLARM_init"
@@ -128,6 +130,7 @@ constexpr Step kSteps[] = {
     {EP::PositionUpdate, gps_positionStep},
     {EP::MapInformation, mapInfo_step},
     {EP::FlightEvents, FlightEventsCycle},
+    {EP::PDAOutput, PdaOutputCycle},
     {EP::TallMonkey, tallMonkey_step},
     {EP::PhotoStart, task_photoStart},
     {EP::TurnpointEditing, tpe_navigationStep},
@@ -256,6 +259,7 @@ constexpr Routine kEnterRoutines[] = {
     {ER_FLARM_ACK, flarm_acknowledgeAlert},
     {ER_RESET_CUSTOM_PAGE, customPage_resetLayout},
     {ER_STEP_UP, stepUp},
+    {ER_PDA_TASK_REFRESH, pda_taskRefresh},
     {ER_MARK_NEXT_POINT, task_markNextPoint},
     {ER_SITE_ERASE, tpe_eraseSite},
     {ER_TOGGLE_LANDABLE, tpe_toggleAttribute},
@@ -352,6 +356,7 @@ constexpr ResetFunction kResets[] = {
     batteryWatch_reset,
     datalog_reset,
     flightNotifiers_reset,
+    pda_reset,
     airspace_reset,
     [] { datalog_setNotifiers(recorderNotifiers); },
     flarm_reset,
