@@ -174,7 +174,7 @@ check "SIGTERM: exit status 1" $(( $? == 1 ? 0 : 1 ))
 has_line TERM.log "= audio_mode"; check "SIGTERM: the log keeps what ran" $?
 
 # A GPS output file that takes no more (here a file size limit; the PDA
-# output repeats the GPS input into it) is told once; the run goes on and ends normally with what fitted in the file.
+# output repeats the GPS input into it, beside its own sentences) is told once; the run goes on and ends normally with what fitted in the file.
 python3 - > repeat.nmea <<'EOF_NMEA'
 for i in range(300):
     body = "GPRMC,1200%02d,A,5045.000,N,00605.000,E,050.0,090.0,150717,,,A" % (i % 60)
@@ -185,11 +185,12 @@ EOF_NMEA
 { printf ': option_enable_PDA_output 1\nG F repeat.nmea\nG L repeat.out\n'
   for _ in $(seq 100); do echo "T 1"; done
   printf 'G X\n= time_of_day\n'; } > full_output.tst
-(trap '' XFSZ; ulimit -f 4; "$sim" -Ffull_output.tst) > out.txt 2>&1
-check "output file limit: exit status 0" $?
+# (The transcript goes through a pipe: the limit is for the GPS output file.)
+(trap '' XFSZ; ulimit -f 4; "$sim" -Ffull_output.tst 2>&1) | cat > out.txt
+check "output file limit: exit status 0" "${PIPESTATUS[0]}"
 [ "$(grep -c "^& Could not write the port's output file" out.txt)" = 1 ]
 check "output file limit: told once" $?
-[ -s repeat.out ] && [ "$(stat -c %s repeat.out)" -le 4096 ] && ! head -n -1 repeat.out | tr -d '\r' | grep -q -v '^\$GPRMC,.*\*[0-9A-F][0-9A-F]$'
+[ -s repeat.out ] && [ "$(stat -c %s repeat.out)" -le 4096 ] && ! head -n -1 repeat.out | tr -d '\r' | grep -q -v '^\$\(GPRMC\|PZVA\),.*\*[0-9A-F][0-9A-F]$'
 check "output file limit: the sentences up to the limit" $?
 has_line out.txt "; time_of_day = 2707500"; check "output file limit: the run goes on" $?
 
