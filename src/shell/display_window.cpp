@@ -19,21 +19,26 @@ int initialDisplayScale(int width) {
     return scale == 0 ? 1 : std::min(scale, 2);
 }
 
-wxImage compositeImage(int scale) {
+wxImage monochromeImage(const uint8_t* bits, int width, int height, int rowBytes, int scale) {
     // Each pixel becomes a scale x scale block (nearest-neighbour scaling).
-    const int width = DPY_PIXELS_PER_RASTER * scale;
-    wxImage image(width, DPY_RASTERS_PER_SCREEN * scale, false);
+    const int outWidth = width * scale;
+    wxImage image(outWidth, height * scale, false);
     unsigned char* rgb = image.GetData();
-    for (int y = 0; y < DPY_RASTERS_PER_SCREEN * scale; ++y) {
-        const uint8_t* raster = dpy_compositeBitmap + (y / scale) * DPY_BYTES_PER_RASTER;
-        for (int x = 0; x < width; ++x) {
+    for (int y = 0; y < height * scale; ++y) {
+        const uint8_t* raster = bits + (y / scale) * rowBytes;
+        for (int x = 0; x < outWidth; ++x) {
             const int source = x / scale;
             const unsigned char level = (raster[source / 8] & (0x80 >> (source % 8))) ? 255 : 0;  // set: light
-            unsigned char* pixel = rgb + 3 * (y * width + x);
+            unsigned char* pixel = rgb + 3 * (y * outWidth + x);
             pixel[0] = pixel[1] = pixel[2] = level;
         }
     }
     return image;
+}
+
+wxImage compositeImage(int scale) {
+    return monochromeImage(dpy_compositeBitmap, DPY_PIXELS_PER_RASTER, DPY_RASTERS_PER_SCREEN, DPY_BYTES_PER_RASTER,
+                           scale);
 }
 
 TLXWindow::TLXWindow(wxWindow* parent)

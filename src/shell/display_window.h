@@ -5,10 +5,14 @@
 #include <wx/image.h>
 #include <wx/window.h>
 
+#include <cstdint>
 #include <string>
 
 // The initial scale for a primary display this many pixels wide.
 int initialDisplayScale(int screenWidth);
+// A one-bit picture (rows of rowBytes, leftmost pixel in the high bit) as an
+// image enlarged scale times, set pixels light as on the display.
+wxImage monochromeImage(const uint8_t* bits, int width, int height, int rowBytes, int scale);
 // The composite bitmap as an image enlarged scale times, dark pixels black,
 // light ones white.
 wxImage compositeImage(int scale);

@@ -15,6 +15,7 @@
 #include "shell/icons.h"
 #include "shell/info_window.h"
 #include "shell/log_window.h"
+#include "shell/ndb_map_window.h"
 #include "shell/remote_control.h"
 #include "shell/startup_dialogs.h"
 #include "core/debuglog.h"
@@ -233,11 +234,10 @@ void KV42Main::onMenu(wxCommandEvent& event) {
         onSaveFlightMenu();
         return;
     case ID_NDB_MAP:
+        showNdbMap(this);
+        return;
     case ID_NDB_UNKNOWN:
-        wxMessageBox(languageSelect(language, "The navigation database map is not part of this build.",
-                                    "Die Karte der Navigationsdatenbank ist in dieser Version nicht enthalten.",
-                                    wxEmptyString),
-                     "KV42", wxOK, this);
+        showUnknownAirspaces(this);
         return;
     case wxID_HELP:
         showHelpSearch();
