@@ -7,6 +7,7 @@
 
 #include "airspace_block_builder.h"
 #include "core/questions.h"
+#include "display/pages.h"
 #include "flight/airspace_warning.h"
 #include "test_host.h"
 
@@ -91,6 +92,50 @@ TEST_F(AirspaceCheckTest, NearAndFar) {
         block = buildTestAirspaceBlock({a});
         EXPECT_EQ(airspace_check(inputs(1000)) == 0, c.warned);
         EXPECT_TRUE(testHost.hasLine(c.line)) << testHost.transcript();
+    }
+}
+
+TEST_F(AirspaceCheckTest, FastGliderIsWarnedUnder90SecondsFartherThan3Km) {
+    // 250 km/h: 1041667 cm in 150 s, L = 254 map units, k = 128/254, the
+    // rows cover 150 s. A boundary 153 map units ahead is row 77: 90 s,
+    // 6.4 km; at 155 map units row 78: 91 s and too far.
+    const double k = 128.0 / 254;
+    struct Case {
+        int ahead;
+        int row;
+        bool warned;
+    };
+    const Case cases[] = {{153, 77, true}, {155, 78, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ahead);
+        resetAllModules();
+        testHost.lines.clear();
+        TestAirspace a = polygonAirspace({{-60, int16_t(c.ahead)}, {60, int16_t(c.ahead)}, {60, 400}, {-60, 400}});
+        a.boxMin = MapPoint{-500, -500};
+        block = buildTestAirspaceBlock({a});
+        AirspaceCheckInputs in = inputs(1000);
+        in.expectedLength = 1041667;
+        in.expected = MapPoint16{0, 254};
+        EXPECT_EQ(airspace_check(in) == 0, c.warned);
+        char line[160];
+        std::snprintf(line, sizeof line, "; crossingDetected at y=%d, pixelsAway=%d, distance=%d meters, seconds=%d",
+                      c.row, c.row, int(c.row * 1000 / (24 * k)), c.row * 150 / 128);
+        EXPECT_TRUE(testHost.hasLine(line)) << line << "\n" << testHost.transcript();
+    }
+}
+
+TEST_F(AirspaceCheckTest, EnterOpensTheMapHelpOnlyCloses) {
+    for (bool enter : {true, false}) {
+        SCOPED_TRACE(enter);
+        resetAllModules();
+        selectPage(cruise_page);
+        block = buildTestAirspaceBlock({squareAhead("TEST")});
+        ASSERT_EQ(airspace_check(inputs(1000)), 0);
+        ASSERT_TRUE(airspace_warningOnScreen());
+        EXPECT_EQ(answerQuestion(enter), 2);
+        deliverAnswers();
+        EXPECT_FALSE(airspace_warningOnScreen());
+        EXPECT_EQ(currentPage(), enter ? int(map_page) : int(cruise_page));
     }
 }
 
