@@ -103,13 +103,14 @@ TEST_F(ButtonsTest, PageKnobSelectsTheNextReachablePage) {
 bool refuseLeaving() { return false; }
 
 TEST_F(ButtonsTest, LeaveCheckRefusalKeepsThePageButRaisesTheLeaveEvent) {
+    const LeaveCheck wired = boundLeaveCheck(LeaveCheckId::GliderSetup);
     bindLeaveCheck(LeaveCheckId::GliderSetup, refuseLeaving);
     selectPage(glider_setup_page);
     NAV_Variable* var = currentField(glider_setup_page)->variable;
     turn(knobInput.page, 1);
     EXPECT_EQ(currentPage(), glider_setup_page);
-    EXPECT_EQ(var->pending & 0x0F, 0x0Fu);
-    bindLeaveCheck(LeaveCheckId::GliderSetup, nullptr);
+    EXPECT_EQ(var->pending & kLeaveEvents, kLeaveEvents);
+    bindLeaveCheck(LeaveCheckId::GliderSetup, wired);
 }
 
 struct StepCase {

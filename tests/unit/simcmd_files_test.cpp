@@ -107,8 +107,11 @@ TEST_F(CommandFileTest, AbortClosesEveryFile) {
 
 TEST_F(CommandFileTest, LogFileRecordsCommandsAndOutputAsAReplayableScript) {
     ASSERT_TRUE(openLogFile(path("run.log").c_str()));
+    // The last line starts the next log file (in the scratch folder, not in
+    // the working directory) and is not recorded in this one.
+    const std::string nextLog = "> " + path("next.log");
     for (const char* line : {"! comment", "; output", "& error report", "", "   ", "= audio_mode",
-                             "P 2", "C zzz", "xyz", "> ignored"})
+                             "P 2", "C zzz", "xyz", nextLog.c_str()})
         ExecuteCommand(line, true);
     closeLogFile();
     EXPECT_EQ(readFile("run.log"),
@@ -123,7 +126,7 @@ TEST_F(CommandFileTest, LogFileRecordsCommandsAndOutputAsAReplayableScript) {
               "xyz\n"
               "& Command Error: \"xyz\"\n"
               "& Error Text: ?       - this help\n");
-    EXPECT_FALSE(std::filesystem::exists(path("ignored")));
+    EXPECT_TRUE(std::filesystem::exists(path("next.log")));
 }
 
 TEST_F(CommandFileTest, NestedCommandsAreLoggedAsComments) {
