@@ -77,7 +77,7 @@ enum class EntryPoint : int {
     VarioAudio,
     // ---- periodic update (argument: the tick step n)
     AveragingStep,        // called n/15 times with argument 0
-    InFlightCounters,     // only while int_cal_airspeed > 138850
+    InFlightCounters,     // only while int_cal_airspeed is above the flying speed
     SinkIntegral,         // polar sink times n/75 s off the sink integral
     // ---- one instrument cycle after a command (besides do_nav)
     HandleButtons,        // button and knob handling

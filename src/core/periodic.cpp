@@ -33,7 +33,7 @@ void periodicUpdate() {
 
     for (int step = 0; step < n / PER_UPDATE; ++step) callEntryPoint(EntryPoint::AveragingStep, 0);
 
-    if (int_cal_airspeed.value != BIG_AMNT && int_cal_airspeed.value > IN_FLIGHT_AIRSPEED)
+    if (aboveFlyingSpeed(int_cal_airspeed.value))
         callEntryPoint(EntryPoint::InFlightCounters, n);
 
     callEntryPoint(EntryPoint::SinkIntegral, n);

@@ -3,10 +3,19 @@
 // the periodic update that applies simulated time.
 #include <cstdint>
 
+#include "core/navstruc.h"
+
 constexpr int PER_UPDATE = 15;           // ticks per periodic-update step (0.2 s)
 constexpr int TICKS_PER_SECOND = 75;
 constexpr int32_t TICKS_PER_DAY = 6480000;
 constexpr int32_t IN_FLIGHT_AIRSPEED = 138850;  // int_cal_airspeed above this: flying (50 km/h)
+
+// Whether a calibrated airspeed (1/10000 m/s, BIG_AMNT: none) is above the
+// flying speed: the in-flight counters, the flight detection, the audio's
+// slow-flight rule and every other "in flight" test use this one threshold.
+constexpr bool aboveFlyingSpeed(int32_t calibratedAirspeed) {
+    return calibratedAirspeed != BIG_AMNT && calibratedAirspeed > IN_FLIGHT_AIRSPEED;
+}
 
 // Simulated time waiting to be applied, in ticks; raised by the T command.
 extern uint16_t sched_NAVtimeTicks;

@@ -8,6 +8,7 @@
 #include "core/entry_points.h"
 #include "core/inputs.h"
 #include "core/navstruc.h"
+#include "core/scheduler.h"
 #include "display/pages.h"
 #include "flight/air_sensors.h"
 #include "flight/atmosphere.h"
@@ -121,12 +122,11 @@ void takeAirspeed() {
 }
 
 void detectFlight() {
-    constexpr int32_t kFlyingSpeed = 138851;   // 50 km/h
     constexpr int32_t kTakeoffTicks = 2250;    // 30 s
     constexpr int32_t kLandingTicks = 5250;    // 70 s
     int32_t now = time_of_day.value;
     int32_t cas = int_cal_airspeed.value;
-    if (cas == BIG_AMNT || cas < kFlyingSpeed) {
+    if (!aboveFlyingSpeed(cas)) {
         airData.fastSince = BIG_AMNT;
         if (!airData.inFlight) return;
         if (airData.slowSince == BIG_AMNT || now < airData.slowSince) airData.slowSince = now;

@@ -10,6 +10,7 @@
 #include "core/navstruc.h"
 #include "core/questions.h"
 #include "core/rtclock.h"
+#include "core/scheduler.h"
 #include "core/service_codes.h"
 #include "core/unit_routines.h"
 #include "display/value_format.h"
@@ -28,7 +29,6 @@ namespace {
 
 constexpr size_t kFlightMemoryBytes = 200000;
 constexpr int32_t kGpsFixMaxAgeTicks = 750;      // 10 s: older, the GPS is not operating
-constexpr int32_t kFlyingAirspeed = 138850;      // 50 km/h
 constexpr long kAutoStartSeconds = 15;
 constexpr long kNoFixStopSeconds = 28800;        // 8 h
 constexpr long kSecondsPerDay = 86400;
@@ -211,8 +211,7 @@ void notRecordingCycle(const GPSPublished& gps) {
         showMessage(&kUnsavedWarning);
         state.warningShown = true;
     }
-    const bool flying = (int_cal_airspeed.value != BIG_AMNT && int_cal_airspeed.value > kFlyingAirspeed) ||
-                        testFlight();
+    const bool flying = aboveFlyingSpeed(int_cal_airspeed.value) || testFlight();
     if (!flying || !gps.positionValid) {
         state.autoStartTiming = false;
         state.autoStartTried = false;

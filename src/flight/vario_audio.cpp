@@ -8,6 +8,7 @@
 #include "core/beep.h"
 #include "core/debuglog.h"
 #include "core/navstruc.h"
+#include "core/scheduler.h"
 #include "flight/airdata.h"
 #include "flight/flight_values.h"
 
@@ -22,7 +23,6 @@ enum {
     ST_IN_BAND = 5,
     ST_TOO_FAST = 6,
 };
-constexpr int32_t kSlowFlight = 138850;    // 50 km/h
 constexpr int32_t kLiftTicks = 300;        // 4 s
 constexpr int32_t kLiftRepeatTicks = 1875; // 25 s
 // Far above anything the sound hardware plays: out-of-range speeds and
@@ -93,7 +93,7 @@ int status(int mode, bool climbing) {
     const int64_t stf = speedToFlyNow();
     const int64_t tas = valueOr0(true_airspeed);
     const int64_t band = valueOr0(deadband) == 1 ? stf * 3 / 16 : valueOr0(deadband) == 2 ? stf / 4 : stf / 8;
-    bool slow = valueOr0(int_cal_airspeed) <= kSlowFlight;
+    bool slow = !aboveFlyingSpeed(int_cal_airspeed.value);
     int s = (slow || std::abs(tas - stf) < band) ? ST_IN_BAND : (tas < stf ? ST_TOO_SLOW : ST_TOO_FAST);
     int32_t climb = valueOr0(true_climb), mc = valueOr0(true_mc_setting);
     if (mode > 9 || mode < 0) {

@@ -27,7 +27,7 @@ FlarmFlightQueries queries{};
 
 bool inFlight() {
     if (queries.inFlight) return queries.inFlight();
-    return int_cal_airspeed.value != BIG_AMNT && int_cal_airspeed.value > IN_FLIGHT_AIRSPEED;
+    return aboveFlyingSpeed(int_cal_airspeed.value);
 }
 
 uint8_t taskChangeCount() { return queries.taskChangeCount ? queries.taskChangeCount() : 0; }

@@ -51,7 +51,7 @@ FlatXY along(FlatXY from, double distance, int32_t heading) {
     return FlatXY{flatCoordinate(from.x + distance * std::sin(a)), flatCoordinate(from.y + distance * std::cos(a))};
 }
 
-bool inFlight() { return int_cal_airspeed.value != BIG_AMNT && int_cal_airspeed.value > IN_FLIGHT_AIRSPEED; }
+bool inFlight() { return aboveFlyingSpeed(int_cal_airspeed.value); }
 
 void airDeadReckoning(int32_t ticks) {
     if (ticks <= 0 || !inFlight() || gliderIsCircling.value != 0 || true_airspeed.value == BIG_AMNT) return;

@@ -227,7 +227,7 @@ const GPSPublished& gpsPublished() { return pub; }
 int32_t gps_magneticGroundTrack() { return pub.newFix ? pub.heading : BIG_AMNT; }
 
 bool gps_directionArrowShown() {
-    const bool inFlight = int_cal_airspeed.value != BIG_AMNT && int_cal_airspeed.value > IN_FLIGHT_AIRSPEED;
+    const bool inFlight = aboveFlyingSpeed(int_cal_airspeed.value);
     const bool circlingHidesIt = gliderIsCircling.value != 0 && option_enable_ArrowsInClimb.value != 1;
     return gps_magneticGroundTrack() != BIG_AMNT && inFlight && !circlingHidesIt;
 }

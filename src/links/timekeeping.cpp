@@ -121,7 +121,7 @@ void sti_restart() {
         DbLock lock;
         gpsPut(sti_remaining, start_time_interval.value == 0 ? BIG_AMNT : start_time_interval.value);
     }
-    const bool flying = int_cal_airspeed.value != BIG_AMNT && int_cal_airspeed.value > IN_FLIGHT_AIRSPEED;
+    const bool flying = aboveFlyingSpeed(int_cal_airspeed.value);
     if (flying && stiRecorder) stiRecorder();
 }
 

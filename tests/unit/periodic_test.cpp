@@ -95,3 +95,15 @@ TEST_F(PeriodicTest, TicksNotAMultipleOfTheStepAreAnAssertion) {
 }
 
 }  // namespace
+
+// One flying-speed threshold for every "in flight" test: above 138850
+// (50 km/h) is flying, 138851 is the slowest flying speed, no value is not.
+TEST(FlyingSpeed, ThresholdIsAboveFiftyKilometresPerHour) {
+    struct Case {
+        int32_t calibratedAirspeed;
+        bool flying;
+    };
+    const Case cases[] = {{0, false}, {138850, false}, {138851, true}, {2777 * 120, true}, {BIG_AMNT, false},
+                          {-138851, false}};
+    for (const Case& c : cases) EXPECT_EQ(aboveFlyingSpeed(c.calibratedAirspeed), c.flying) << c.calibratedAirspeed;
+}
