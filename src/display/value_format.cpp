@@ -328,7 +328,6 @@ int display_FormatValueForOutput(char* out, int width, int32_t value, int32_t de
     const bool none = v == BIG_AMNT;
     Out o{out};
     char part[FORMAT_BUFFER_SIZE];
-    int n = 0;
     switch (type) {
         case 1: break;
         case 4: o.put(characterOfIndex(v)); break;
@@ -349,8 +348,8 @@ int display_FormatValueForOutput(char* out, int width, int32_t value, int32_t de
             o.put(part);
             if (!none) o.put(v < 0 ? 'E' : 'W');
             break;
-        case 18: n = formatRightLeft(part, width, v, decimals); o.put(part); break;
-        case 20: n = formatSignedHeight(part, width, v, decimals); o.put(part); break;
+        case 18: formatRightLeft(part, width, v, decimals); o.put(part); break;
+        case 20: formatSignedHeight(part, width, v, decimals); o.put(part); break;
         case 22: case 39:
             formatNumber(part, none ? v : (v < 0 ? -v : v), decimals, groupThousands);
             o.put(part);
@@ -388,7 +387,6 @@ int display_FormatValueForOutput(char* out, int width, int32_t value, int32_t de
             o.put(part);
             break;
     }
-    (void)n;
     return cutTo(out, o.done(), width);
 }
 
