@@ -169,10 +169,10 @@ bool runActionRoutines(NAV_Variable* const* list, uint8_t mask) {
     bool ran = false;
     for (; *list; ++list) {
         NAV_Variable* var = *list;
-        if ((var->pending >> 4) & mask) {
+        if ((var->pending >> kEnterEventShift) & mask) {
             {
                 DbLock lock;
-                var->pending &= ~(uint32_t(mask) << 4);
+                var->pending &= ~(uint32_t(mask) << kEnterEventShift);
                 var->touched = CHG_ALL;
             }
             if (VarRoutine fn = enterRoutine(enterRoutineOf(*var))) {
@@ -191,9 +191,9 @@ bool runActionRoutines(NAV_Variable* const* list, uint8_t mask) {
                 ran = true;
             }
         }
-        if (var->pending & mask & 0x0F) {
+        if (var->pending & mask & kLeaveEvents) {
             bool wasTouched = (var->touched & mask) != 0;
-            var->pending &= ~uint32_t(mask & 0x0F);
+            var->pending &= ~uint32_t(mask & kLeaveEvents);
             var->touched &= ~mask;
             if (wasTouched) {
                 if (VarRoutine fn = leaveRoutine(leaveRoutineOf(*var))) {

@@ -28,7 +28,7 @@ struct NAV_Variable {
     uint8_t flags;
     uint8_t valueChanged;
     uint8_t deltaChanged;
-    uint32_t pending;     // bits 0-3 leave events, bits 4-7 ENTER events
+    uint32_t pending;     // bits 0-3 leave events, bits 4-7 ENTER events (one per consumer)
     uint8_t touched;
     int8_t type;
     uint32_t routines;    // bits 0-6 change, 7-9 leave, 10-15 ENTER routine number
@@ -79,10 +79,15 @@ inline void setDeltaChanged(NAV_Variable* var, uint8_t bits) {
     var->deltaChanged = bits;
     actionRoutineWork |= bits;
 }
-// Raises leave (bits 0-3) or ENTER (bits 4-7) events.
+// The pending events of a variable: a leave event (bits 0-3) and an ENTER
+// event (bits 4-7) for each of the four consumers.
+constexpr uint32_t kLeaveEvents = 0x0F;
+constexpr int kEnterEventShift = 4;
+constexpr uint32_t kEnterEvents = kLeaveEvents << kEnterEventShift;
+// Raises leave or ENTER events (bits of kLeaveEvents, kEnterEvents).
 inline void raisePending(NAV_Variable* var, uint32_t bits) {
     var->pending |= bits;
-    actionRoutineWork |= uint8_t((bits | bits >> 4) & 0x0F);
+    actionRoutineWork |= uint8_t((bits | bits >> kEnterEventShift) & CHG_ALL);
 }
 
 // ---- routine tables

@@ -77,7 +77,7 @@ uint8_t unitSelection[kTypeCount];
 
 void resetUnitSelection() {
     for (uint8_t& u : unitSelection) u = 0;
-    unitSelection[38] = 2;
+    unitSelection[kTypeZoneSize] = 2;
 }
 
 const UnitConversion& unitInUse(int type) {

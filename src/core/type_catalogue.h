@@ -18,6 +18,14 @@ struct TypeDescriptor {
 constexpr int kTypeCount = 41;  // index 0 holds no type
 extern const TypeDescriptor typeCatalogue[kTypeCount];
 
+// Types (catalogue rows) whose unit in use is read outside the catalogue.
+constexpr int kTypeLatitude = 13;  // coordinate of latitude/longitude
+constexpr int kTypeDistance = 17;
+constexpr int kTypeHeight = 19;
+constexpr int kTypeSpeed = 21;
+constexpr int kTypePressure = 26;
+constexpr int kTypeZoneSize = 38;  // area radii and notifier zone sizes
+
 // One byte per type: the unit in use (0..4).
 extern uint8_t unitSelection[kTypeCount];
 

@@ -100,7 +100,7 @@ void enterButton() {
     if (answer == 2) beep(ACK_BEEP);
     if (answer == 0) {
         DbLock lock;
-        raiseEvent(currentFieldOfCurrentPage(), 0xF0);
+        raiseEvent(currentFieldOfCurrentPage(), kEnterEvents);
     }
 }
 
@@ -149,7 +149,7 @@ void pageKnob() {
         DbLock lock;
         n = takeKnob(knobInput.page);
         if (n == 0) return;
-        raiseEvent(currentField(page), 0x0F);
+        raiseEvent(currentField(page), kLeaveEvents);
     }
     if (LeaveCheck check = pageLeaveCheck(page); check && !check()) n = 0;
     int target = stepPage(page, n);
@@ -167,7 +167,7 @@ void cursorKnob() {
         DbLock lock;
         n = takeKnob(knobInput.cursor);
         if (n == 0) return;
-        raiseEvent(old, 0x0F);
+        raiseEvent(old, kLeaveEvents);
     }
     Field* field = stepField(page, n);
     {

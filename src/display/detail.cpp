@@ -74,7 +74,7 @@ void altitudeDetail(char* out) {
     formatValue(text, alt_setting.value, 26, decimalsOf(alt_setting.flags), false);
     s.putEndingAt(2, 12, text);
     char unit[4] = "";
-    std::strncat(unit, typeCatalogue[26].unitNames[unitSelection[26]], 3);
+    std::strncat(unit, typeCatalogue[kTypePressure].unitNames[unitSelection[kTypePressure]], 3);
     s.put(2, 13, unit);
 
     constexpr int kFeet = 0, kMetres = 1;
@@ -96,7 +96,7 @@ void altitudeDetail(char* out) {
     formatValue(text, sources.densityAltitude ? sources.densityAltitude() : BIG_AMNT, 19, 0,
                 true);
     s.putEndingAt(6, 9, text);
-    s.put(6, 10, typeCatalogue[19].unitNames[unitSelection[19]]);
+    s.put(6, 10, typeCatalogue[kTypeHeight].unitNames[unitSelection[kTypeHeight]]);
 
     s.put(7, 0, "PistonPower~");
     formatNumber(text, sources.pistonPowerPercent ? sources.pistonPowerPercent() : BIG_AMNT, 0,

@@ -54,7 +54,6 @@ const MLPair kDeleteHelp = {"Press ENTER to\ndelete this\npoint.",
 
 // The dip angle of the site header counts tenths of a degree, the variable hundredths.
 constexpr int32_t kHundredthsPerTenth = 10;
-constexpr int kLatUnitType = 13;  // the type slot whose unit choice is the latitude unit
 
 // Texts of the two fields without a variable.
 char siteDescriptionText[kDescriptionLength + 1];
@@ -99,7 +98,7 @@ NAV_Variable* const kAttributeVariables[] = {&pt_isAirport, &pt_isLandable, &pt_
 constexpr uint8_t kAttributeMasks[] = {PT_AIRPORT, PT_LANDABLE, PT_TURNPOINT, PT_START, PT_FINISH, PT_MARKED};
 
 void refreshPosition(PointID id) {
-    const int32_t step = coordinateStepOfUnit(unitSelection[kLatUnitType]);
+    const int32_t step = coordinateStepOfUnit(unitSelection[kTypeLatitude]);
     const CoordinateParts lat = splitCoordinate(pointLatitude(id), step);
     const CoordinateParts lon = splitCoordinate(pointLongitude(id), step);
     publish(tpLatNS, lat.negative ? 1 : 0);
@@ -152,7 +151,7 @@ void refreshSitePage() {
 }
 
 void adjustToLatitudeUnit() {
-    const int unit = unitSelection[kLatUnitType];
+    const int unit = unitSelection[kTypeLatitude];
     if (unit == state.latUnitSeen) return;
     const int32_t most = kCoordinateUnitsPerDegree - coordinateStepOfUnit(unit);
     {

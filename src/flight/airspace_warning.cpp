@@ -27,7 +27,6 @@ namespace {
 
 constexpr int kTicksPerSecond = 75;
 constexpr int kTypeAmountOfTime = 11;  // seconds shown as [h]:mm:ss
-constexpr int kTypeDistance = 17;
 constexpr int kDistanceDecimals = 1;
 constexpr int kDurationWidth = 4;
 constexpr int kDistanceWidth = 5;

@@ -44,7 +44,6 @@ constexpr int kBandHeightFeet = 610;           // 2000 ft, with heights in feet
 constexpr int kMetresUnit = 1;                 // hght_units choice
 constexpr int64_t kProfileExpirySeconds = 18000;  // a GPS time jump beyond this clears the profile
 constexpr int32_t kDriftReferenceTicks = 4500;    // 60 s
-constexpr int kWindSpeedType = 21;
 
 // The wind-demonstration values (factory mode, service code).
 constexpr int32_t kDemoDirection = 28700, kDemoStrength = 130519, kDemoConfidence = 86000;
@@ -171,9 +170,9 @@ void setWind(int32_t direction, int32_t speed) {
 }
 
 // A speed in the display unit of the wind speed, and that unit's name.
-int displaySpeed(int32_t speed) { return int(convertForDisplay(speed, kWindSpeedType, 0)); }
+int displaySpeed(int32_t speed) { return int(convertForDisplay(speed, kTypeSpeed, 0)); }
 const char* speedUnitName() {
-    const char* name = typeCatalogue[kWindSpeedType].unitNames[unitSelection[kWindSpeedType] % 5];
+    const char* name = typeCatalogue[kTypeSpeed].unitNames[unitSelection[kTypeSpeed] % 5];
     return name ? name : "";
 }
 
