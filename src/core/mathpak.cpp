@@ -10,9 +10,7 @@ namespace {
 
 constexpr double kCentiDegreesPerRadian = 5729.5779513082325;
 constexpr double kRadiansPerUnit = 4.84813681109536e-8;  // per 1/100 arc-second
-constexpr double kKmPerDegree = 111.1949266967614;
 constexpr double kCmPerLonUnitAtEquator = 30.88747963798928;
-constexpr double kUnitsPerDegree = 360000.0;
 constexpr double kEarthRadiusKm = 6371.0;
 constexpr double kPi = 3.14159265358979323846;
 

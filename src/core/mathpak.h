@@ -29,6 +29,11 @@ struct FlatXY {
     int32_t x;  // east, cm
     int32_t y;  // north, cm
 };
+// Positions count 1/100 arc-second; a degree of a great circle of the
+// 6371 km sphere is 111.19 km.
+constexpr double kUnitsPerDegree = 360000.0;
+constexpr double kKmPerDegree = 111.1949266967614;
+
 struct LatLon {
     int32_t lat;  // 1/100 arc-second
     int32_t lon;

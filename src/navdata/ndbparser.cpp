@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "core/mathpak.h"
 #include "navdata/heapsort.h"
 #include "navdata/ndbfields.h"
 #include "navdata/pointnames.h"
@@ -15,8 +16,6 @@ using namespace ndbfield;
 namespace {
 
 const char kVersionWord[] = "BRAMLONAV4";
-constexpr double kKmPerDegree = 111.1949266967614;
-constexpr double kMaxHomeDistanceKm = 300.0;
 
 // "T and L records are ignored" is said once per run of the program.
 bool tAndLRecordsReported = false;
@@ -321,12 +320,16 @@ void ParseDBfile::checkAirspaceBlock() {
     int32_t refLat, refLon;
     std::memcpy(&refLat, block + 8, 4);
     std::memcpy(&refLon, block + 12, 4);
-    double dLat = (double(record(home)->latitude) - refLat) / 360000.0 * kKmPerDegree;
-    double dLon = (double(record(home)->longitude) - refLon) / 360000.0 * kKmPerDegree;
-    double km = std::sqrt(dLat * dLat + dLon * dLon);
+    const double km = homeRuleDistanceKm(record(home)->latitude, record(home)->longitude, refLat, refLon);
     if (km > kMaxHomeDistanceKm)
         ReportErrorAbout(airspaceLine_.line, airspaceLine_.text.c_str(), true,
                          "Map \"home\" differs from NDB site Home by ~%.0f km (must be within 300km)", km);
+}
+
+double homeRuleDistanceKm(int32_t lat1, int32_t lon1, int32_t lat2, int32_t lon2) {
+    const double dLat = (double(lat1) - lat2) / kUnitsPerDegree * kKmPerDegree;
+    const double dLon = (double(lon1) - lon2) / kUnitsPerDegree * kKmPerDegree;
+    return std::hypot(dLat, dLon);
 }
 
 int ParseDBfile::findPoint(const char* name) {

@@ -12,6 +12,12 @@
 
 #include "navdata/pointrecord.h"
 
+// The loader's home rule: the map's reference point lies within 300 km of the
+// site's home point. The distance takes degrees of latitude and longitude
+// alike, without a correction for latitude; the site compiler checks the same.
+constexpr double kMaxHomeDistanceKm = 300.0;
+double homeRuleDistanceKm(int32_t lat1, int32_t lon1, int32_t lat2, int32_t lon2);
+
 // Header fields after Home that the compiler writes: how many points and
 // airspace bytes the file holds, so that the loader can tell a file that
 // ends early. Files written by hand may leave them off.

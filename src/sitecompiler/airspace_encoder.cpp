@@ -13,7 +13,6 @@ namespace ndbc {
 namespace {
 
 constexpr double kEarthRadiusMetres = 6371000.0;
-constexpr double kUnitsPerDegree = 360000.0;
 constexpr double kDegToRad = M_PI / 180.0;
 constexpr double kMapUnitMetres = 40.96;
 

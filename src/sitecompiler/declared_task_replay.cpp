@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "core/mathpak.h"
 #include "sitecompiler/igc_task.h"
 #include "sitecompiler/site_compiler.h"
 #include "sitecompiler/task_script.h"
@@ -13,8 +14,6 @@ namespace {
 
 constexpr int kCupWaypointStyle = 1;
 constexpr int kCupAirfieldStyle = 2;  // grass airfield: a landing place
-constexpr double kKmPerDegree = 111.1949266967614;
-constexpr double kUnitsPerDegree = 360000.0;
 constexpr int32_t kUnitsPerMilliMinute = 6;
 
 struct SitePoint {

@@ -9,6 +9,7 @@
 
 #include "sitecompiler/airspace_encoder.h"
 #include "sitecompiler/text_encoding.h"
+#include "core/mathpak.h"
 #include "navdata/ndbfields.h"
 #include "navdata/ndbparser.h"
 #include "navdata/pointdb.h"
@@ -17,8 +18,6 @@
 namespace ndbc {
 namespace {
 
-constexpr double kKmPerDegree = 111.1949266967614;
-constexpr double kMaxHomeDistanceKm = 300.0;
 constexpr int kAirspaceBytesPerLine = 24;
 constexpr size_t kMostWarningsShown = 20;  // per input file; the rest are details
 
@@ -52,18 +51,10 @@ std::string formatCoordinate(int32_t value, bool latitude) {
     return buf;
 }
 
-// The home distance rule of the loader: degrees of latitude and longitude
-// taken alike, without a correction for latitude.
-double loaderDistanceKm(GeoPoint a, GeoPoint b) {
-    double dLat = (double(a.lat) - b.lat) / 360000.0 * kKmPerDegree;
-    double dLon = (double(a.lon) - b.lon) / 360000.0 * kKmPerDegree;
-    return std::hypot(dLat, dLon);
-}
-
 double roughDistanceKm(GeoPoint a, GeoPoint b) {
-    double meanLat = (double(a.lat) + b.lat) / 2 / 360000.0 * M_PI / 180.0;
-    double dLat = (double(a.lat) - b.lat) / 360000.0 * kKmPerDegree;
-    double dLonDeg = std::remainder((double(a.lon) - b.lon) / 360000.0, 360.0);  // the short way round
+    double meanLat = (double(a.lat) + b.lat) / 2 / kUnitsPerDegree * M_PI / 180.0;
+    double dLat = (double(a.lat) - b.lat) / kUnitsPerDegree * kKmPerDegree;
+    double dLonDeg = std::remainder((double(a.lon) - b.lon) / kUnitsPerDegree, 360.0);  // the short way round
     double dLon = dLonDeg * kKmPerDegree * std::cos(meanLat);
     return std::hypot(dLat, dLon);
 }
@@ -289,7 +280,7 @@ SiteResult compileSite(const SiteOptions& o) {
         r.airspaces = readOpenAir(o.airspaceText, warnings);
         airspaceRead = r.airspaces.size();
         noteWarnings(o.airspaceName);
-        if (loaderDistanceKm(homePos, r.reference) > kMaxHomeDistanceKm) {
+        if (homeRuleDistanceKm(homePos.lat, homePos.lon, r.reference.lat, r.reference.lon) > kMaxHomeDistanceKm) {
             r.error = "the reference point is more than 300 km from the home point";
             return r;
         }

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -497,3 +498,23 @@ TEST_F(NdbParserTest, SortOption) {
 }
 
 }  // namespace
+
+// The home rule's distance takes degrees of latitude and longitude alike
+// (111.19 km each on the 6371 km sphere, no correction for latitude), so the
+// loader and the site compiler agree on what lies within 300 km.
+TEST(HomeRule, DegreesOfLatitudeAndLongitudeCountAlike) {
+    const double kmPerDegree = 6371.0 * 3.14159265358979323846 / 180.0;
+    struct Case {
+        double dLatDegrees, dLonDegrees, atLatDegrees;
+    };
+    const Case cases[] = {{1, 0, 50}, {0, 1, 50}, {0, 1, 0}, {0, 1, 70}, {2, 2, -40}, {-2.5, 0, 10}};
+    for (const Case& c : cases) {
+        const int32_t lat = int32_t(c.atLatDegrees * 360000);
+        const double km = homeRuleDistanceKm(lat, 0, lat + int32_t(c.dLatDegrees * 360000),
+                                             int32_t(c.dLonDegrees * 360000));
+        EXPECT_NEAR(km, std::hypot(c.dLatDegrees, c.dLonDegrees) * kmPerDegree, 1e-6)
+            << c.dLatDegrees << " " << c.dLonDegrees << " at " << c.atLatDegrees;
+    }
+    EXPECT_LT(homeRuleDistanceKm(0, 0, int32_t(2.69 * 360000), 0), kMaxHomeDistanceKm);
+    EXPECT_GT(homeRuleDistanceKm(0, 0, int32_t(2.70 * 360000), 0), kMaxHomeDistanceKm);
+}
