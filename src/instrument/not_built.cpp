@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 
 #include "core/routine_ids.h"
 
@@ -54,6 +55,14 @@ bool leaveCheckNotBuilt(LeaveCheckId id) { return listed(&NotBuiltPart::leaveChe
 
 bool commandNotBuilt(char letter, char option) {
     const char l = char(std::toupper((unsigned char)letter));
+    // Every command line asks: the letters with a gap are known at once.
+    static const uint32_t lettersWithGaps = [] {
+        uint32_t mask = 0;
+        for (const NotBuiltPart& part : kParts)
+            for (const CommandGap& gap : part.commands) mask |= 1u << (gap.letter - 'A');
+        return mask;
+    }();
+    if (l < 'A' || l > 'Z' || !(lettersWithGaps & (1u << (l - 'A')))) return false;
     const char o = char(std::toupper((unsigned char)option));
     for (const NotBuiltPart& part : kParts)
         for (const CommandGap& gap : part.commands)
