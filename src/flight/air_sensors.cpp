@@ -7,7 +7,7 @@
 #include "core/debuglog.h"
 #include "core/navstruc.h"
 #include "flight/airdata.h"
-#include "flight/atmosphere.h"
+#include "core/atmosphere.h"
 #include "flight/flight_values.h"
 
 SensorCalibrationTable sensorCalibrationTable;

@@ -11,7 +11,7 @@
 #include "core/scheduler.h"
 #include "display/pages.h"
 #include "flight/air_sensors.h"
-#include "flight/atmosphere.h"
+#include "core/atmosphere.h"
 #include "flight/gmeter.h"
 #include "flight/polar.h"
 #include "flight/vario_audio.h"

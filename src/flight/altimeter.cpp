@@ -9,7 +9,7 @@
 #include "core/routine_ids.h"
 #include "flight/air_sensors.h"
 #include "flight/airdata.h"
-#include "flight/atmosphere.h"
+#include "core/atmosphere.h"
 #include "flight/flight_values.h"
 
 // Change routine of `altitude`: the entered altitude sets the altimeter.

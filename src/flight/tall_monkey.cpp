@@ -6,7 +6,7 @@
 #include "core/navstruc.h"
 #include "core/scheduler.h"
 #include "flight/airdata.h"
-#include "flight/atmosphere.h"
+#include "core/atmosphere.h"
 #include "flight/flight_values.h"
 #include "flight/polar.h"
 #include "navdata/pointdb.h"

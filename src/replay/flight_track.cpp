@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/atmosphere.h"
+
 namespace igcreplay {
 namespace {
 
@@ -29,12 +31,6 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr double kRadiansPerUnit = kPi / 180.0 / 360000.0;  // 1/100 arc-second
 constexpr double kEarthRadiusM = 6371000.0;
 
-// Standard atmosphere, troposphere formula of the instrument.
-double pressureRatio(double altitudeM) {
-    const double base = 1 - altitudeM / 44348.4;
-    return base > 0 ? std::pow(base, 5.254860746190226) : 0;
-}
-
 double densityRatio(double altitudeM) {
     const double base = 1 - 2.25577e-5 * altitudeM;
     return base > 0 ? std::pow(base, 4.2559) : 1;
@@ -47,7 +43,7 @@ public:
     Atmosphere() {
         for (size_t i = 0; i < kSteps; ++i) {
             const double h = kLowestAltitudeM + double(i) * kStepM;
-            pressure_[i] = pressureRatio(h);
+            pressure_[i] = standardPressureRatio(h);
             rootDensity_[i] = std::sqrt(densityRatio(h));
         }
     }

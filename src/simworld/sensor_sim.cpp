@@ -8,7 +8,7 @@
 #include "core/navstruc.h"
 #include "flight/air_sensors.h"
 #include "flight/airdata.h"
-#include "flight/atmosphere.h"
+#include "core/atmosphere.h"
 #include "flight/flight_values.h"
 #include "flight/gmeter.h"
 

@@ -6,7 +6,7 @@
 #include "core/questions.h"
 #include "display/pages.h"
 #include "flight/airdata.h"
-#include "flight/atmosphere.h"
+#include "core/atmosphere.h"
 #include "flight/polar.h"
 #include "simworld/sensor_sim.h"
 #include "flight_fixture.h"

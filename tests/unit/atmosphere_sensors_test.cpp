@@ -6,7 +6,7 @@
 #include "core/navstruc.h"
 #include "flight/air_sensors.h"
 #include "flight/airdata.h"
-#include "flight/atmosphere.h"
+#include "core/atmosphere.h"
 #include "simworld/sensor_sim.h"
 #include "test_host.h"
 
@@ -137,4 +137,18 @@ TEST_F(AtmosphereTest, FactoryCorrectionInterpolatesBetweenTemperatures) {
     sensor_temperature.value = -1250;  // between -15 and -10: 1.5 mbar
     EXPECT_FLOAT_EQ(factoryCorrection(CAL_STATIC, 1000.0f), 1001.5f);
     EXPECT_FLOAT_EQ(factoryCorrection(CAL_PITOT, 3.0f), 3.0f);
+}
+
+// The replay's sensor values and the instrument's altimeter use one standard
+// atmosphere: the ratio is the ICAO troposphere's (independently:
+// (1 - 0.0065 h / 288.15)^5.25588) within the instrument's rounding of its
+// constants, and the pressure is that ratio of 1013.25 hPa.
+TEST(StandardAtmosphere, PressureRatioIsTheTroposphereFormula) {
+    for (double metres : {-300.0, 0.0, 500.0, 1500.0, 3000.0, 6000.0, 11000.0}) {
+        const double icao = std::pow(1 - 0.0065 * metres / 288.15, 5.25588);
+        EXPECT_NEAR(standardPressureRatio(metres), icao, 1e-3 * icao) << metres;
+        EXPECT_DOUBLE_EQ(pressureFromHeight(int32_t(metres * 100)), standardPressureRatio(metres) * 101325.0)
+            << metres;
+    }
+    EXPECT_EQ(standardPressureRatio(44349.0), 0.0);  // above the top of the model
 }

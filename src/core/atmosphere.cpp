@@ -1,4 +1,4 @@
-#include "flight/atmosphere.h"
+#include "core/atmosphere.h"
 
 #include <cmath>
 
@@ -21,11 +21,12 @@ int32_t heightMS_from_millibarsPS(int32_t pascals) {
     return static_cast<int32_t>(metres * 100.0);
 }
 
-double pressureFromHeight(int32_t heightCm) {
-    double base = 1.0 - heightCm / 100.0 / kScaleHeightM;
-    if (base <= 0.0) return 0.0;
-    return std::pow(base, kPressureExponent) * 1013.25 * 100.0;
+double standardPressureRatio(double heightM) {
+    const double base = 1.0 - heightM / kScaleHeightM;
+    return base > 0.0 ? std::pow(base, kPressureExponent) : 0.0;
 }
+
+double pressureFromHeight(int32_t heightCm) { return standardPressureRatio(heightCm / 100.0) * 1013.25 * 100.0; }
 
 int32_t kineticEnergyHeight(double mps) {
     double cm = mps * mps * 100.0 / (2.0 * kGravity);
