@@ -24,10 +24,10 @@ AA Die wenigen Einstellungen eines Vereinspiloten: MacCready,
 AA Ballast und Mücken.
 T 2
 AW
-P units_page
-AT Die Einheitenseite
-AA Wählen Sie die Einheiten für Höhe, Entfernung, Geschwindigkeit,
-AA Steigen und Druck.
+P map_page
+AT Die Kartenseite
+AA Die Landeplätze um Sie herum; die nächsten sind die
+AA Ausweichplätze, die ein Clubpilot direkt anfliegen kann.
 T 2
 AW
 AT Ende der Beschreibung

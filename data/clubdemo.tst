@@ -24,10 +24,10 @@ AA The few settings a club pilot needs: MacCready, ballast and
 AA bugs.
 T 2
 AW
-P units_page
-AT The units page
-AA Choose the units for altitude, distance, speed, climb and
-AA pressure.
+P map_page
+AT The map page
+AA The landable fields around you; the closest ones are the
+AA alternates a club pilot can go to directly.
 T 2
 AW
 AT End of the narration

@@ -41,6 +41,7 @@
 #include "flight/airdata.h"
 #include "flight/airspace_warning.h"
 #include "flight/alternates.h"
+#include "flight/club.h"
 #include "flight/altimeter.h"
 #include "flight/averages.h"
 #include "flight/battery_watch.h"
@@ -136,6 +137,8 @@ constexpr Step kSteps[] = {
     {EP::TurnpointEditing, tpe_navigationStep},
     // phase 5
     {EP::Alternates, alternates_step},
+    {EP::ClubMode, club_step},
+    {EP::ClubModeInit, club_startupRequest},
     // phase 6
     {EP::Averages, averagesStep},
     {EP::CameraTaskBookkeeping, task_proximityQuestionStep},
@@ -199,6 +202,9 @@ constexpr Routine kChangeRoutines[] = {
     {CR_POSITION_CORRECTION, wind_positionCorrected},
     {CR_POINT_POSITION, tpe_positionChanged},
     {CR_CONTINGENCY_ORDER, alternates_orderChanged},
+    {CR_CLUB_GOTO, club_goToWhereChanged},
+    {CR_CLUB_ALTERNATE_ORDINAL, club_ordinalChanged},
+    {CR_CLUB_DESTINATION, club_destinationChanged},
     {CR_CONTINGENCY_TURN, alternates_turnChanged},
     {CR_MAP_ALTERNATE_SELECT, alternates_mapSelectChanged},
     {CR_TWO_SEAT, tpe_twoSeatChanged},
@@ -352,6 +358,11 @@ constexpr ResetFunction kResets[] = {
     airSensors_reset,
     airData_reset,
     alternates_reset,
+    club_reset,
+    [] {
+        alternates_setClubLink({club_isActive, club_goToAlternate});
+        setClubModeQuery(club_isActive);
+    },
     averages_reset,
     batteryWatch_reset,
     datalog_reset,

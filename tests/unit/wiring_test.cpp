@@ -73,7 +73,7 @@ TEST_F(WiringTest, CheckFailsOnAGapOrOnABoundListedSlot) {
     };
     const Case cases[] = {
         {EntryPoint::VarioStep, nullptr},
-        {EntryPoint::ClubModeInit, [](int) {}},
+        {EntryPoint::AssignedAreaTask, [](int) {}},
         {EntryPoint::RealtimeInit, nullptr},
     };
     for (const Case& c : cases) {
@@ -98,10 +98,11 @@ TEST_F(WiringTest, CommandsWhoseEffectIsNotBuiltSaySo) {
         {"d 1", true},
         {"D 0", true},
         {"D Oslave.out", true},
-        {": club_alternateOrdinal 2", true},  // club mode
-        {"+ club_alternateOrdinal 1", true},
+        {": aats_AreaNo 2", true},  // assigned area task
+        {"+ aats_AreaNo 1", true},
         {": CustPageEnabled_option 1", false},  // custom pages are built
-        {"= club_alternateOrdinal", false},     // reading a value needs no routine
+        {"= aats_AreaNo", false},               // reading a value needs no routine
+        {": club_alternateOrdinal 2", false},   // club mode is built
         {": contingencyOrder1 2", false},       // alternates are built
         {": wind_direction 9000", false},  // the pilot's wind is built
         {": siteNumber 2", false},         // site switching is built
@@ -148,10 +149,10 @@ TEST_F(WiringTest, EnterOnAFieldWhoseRoutineIsNotBuiltSaysSo) {
 }
 
 TEST_F(WiringTest, AVariableIsLeftAsItWasWhenItsChangeIsRefused) {
-    const int32_t before = club_alternateOrdinal.value;
-    EXPECT_EQ(run(": club_alternateOrdinal 2"), kNotInThisBuild);
-    EXPECT_EQ(club_alternateOrdinal.value, before);
-    EXPECT_EQ(club_alternateOrdinal.delta, 0);
+    const int32_t before = aats_AreaNo.value;
+    EXPECT_EQ(run(": aats_AreaNo 2"), kNotInThisBuild);
+    EXPECT_EQ(aats_AreaNo.value, before);
+    EXPECT_EQ(aats_AreaNo.delta, 0);
 }
 
 // Start-up announces the steps of the modules that exist, and the steps that
@@ -161,10 +162,19 @@ TEST_F(WiringTest, StartUpAnnouncesOnlyBuiltSteps) {
     const std::string log = testHost.transcript();
     for (const char* shown : {"Entering realtime_init...", "Entering keyboard_init...", "Entering compass_init...",
                               "Entering pointdb_init...", "Entering disp_init...",
-                              "Entering twoseat_init...", "Entering FLARM_init..."})
+                              "Entering twoseat_init...", "Entering FLARM_init...", "Entering ClubMode_init..."})
         EXPECT_NE(log.find(shown), std::string::npos) << shown;
-    for (const char* hidden : {"ClubMode_init"})
-        EXPECT_EQ(log.find(hidden), std::string::npos) << hidden;
+}
+
+// A module step left unbound is not announced.
+TEST_F(WiringTest, StartUpLeavesOutAnUnboundStep) {
+    const EntryFunction saved = boundEntryPoint(EntryPoint::ClubModeInit);
+    bindEntryPoint(EntryPoint::ClubModeInit, nullptr);
+    bootInstrument();
+    const std::string log = testHost.transcript();
+    bindEntryPoint(EntryPoint::ClubModeInit, saved);
+    EXPECT_EQ(log.find("ClubMode_init"), std::string::npos);
+    EXPECT_NE(log.find("Entering kv42cal_init..."), std::string::npos);
 }
 
 // The README's list of what is not built names every part of the list.
