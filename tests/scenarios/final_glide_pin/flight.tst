@@ -55,7 +55,7 @@ I V 0.00
 T 1
 I A 177.9
 I P 0.0
-I V 0.00
+B U H  ! the pilot declines the altimeter and home offer at the field (the vario is still 0)
 T 1
 I A 177.9
 I P 0.0
