@@ -89,7 +89,7 @@ inline std::vector<uint8_t> buildTestAirspaceBlock(const std::vector<TestAirspac
         e[30] = uint8_t(a.elements.size());
         e[31] = a.typeByte;
     }
-    std::memcpy(&block[area], elements.data(), elements.size());
+    if (!elements.empty()) std::memcpy(&block[area], elements.data(), elements.size());  // no elements: no source
     block.back() = imageXor(block.data(), block.size() - 1, kAirspaceCheckSeed);
     return block;
 }
