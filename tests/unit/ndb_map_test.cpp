@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -214,7 +215,7 @@ TEST(NdbMap, DescriptionConvertsDisplayCharactersAndTrimsLimits) {
     };
     for (const Case& c : cases) {
         char n[12] = {};
-        std::memcpy(n, c.bytes.data(), c.bytes.size());
+        std::copy(c.bytes.begin(), c.bytes.end(), n);
         EXPECT_EQ(airspaceNameText(n), c.text);
     }
 }
