@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "navdata/outline_raster.h"
+
 namespace {
 
 constexpr int32_t kCmPerMapUnit = 4096;
@@ -16,12 +18,6 @@ constexpr int kRightByte = 2;
 constexpr int kLeftByteLastColumn = 7;
 constexpr int kRightByteFirstColumn = 16;
 constexpr int kPathHalfWidth = 4;  // columns from the glider to the edge of the middle byte
-// Conic stepping: the step shift starts at 10 and falls while the extent
-// needs fewer steps; a quarter turn is pi/2 in 16.16 (102944) steps of 2^-u.
-constexpr int kMaxConicShift = 10;
-constexpr int32_t kConicExtentStart = 804;
-constexpr int64_t kQuarterTurnFixed = 102944;
-constexpr int kFixedShift = 16;
 
 bool insideImage(int32_t x, int32_t y) { return x >= 0 && x < kScanColumns && y >= 0 && y < kScanRows; }
 
@@ -78,65 +74,18 @@ ImagePoint toImage(MapPoint p, MapPoint16 present, const ScanProjection& proj) {
                       mulRational(dy, proj.kCos) - mulRational(dx, proj.kSin)};
 }
 
+// Only pixels on the picture are set; outlines run far beyond it.
+static void setInScan(ScanBitmap& bm, int64_t x, int64_t y) {
+    if (x >= 0 && x < kScanColumns && y >= 0 && y < kScanRows) bm.set(int32_t(x), int32_t(y));
+}
+
 void drawScanLine(ScanBitmap& bm, ImagePoint a, ImagePoint b) {
     if (boxMissesImage(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y))) return;
-    const int64_t dx = std::llabs(int64_t(b.x) - a.x), dy = std::llabs(int64_t(b.y) - a.y);
-    const int sx = b.x >= a.x ? 1 : -1, sy = b.y >= a.y ? 1 : -1;
-    int64_t x = a.x, y = a.y;
-    if (dx >= dy) {
-        int64_t err = dx / 2;
-        for (int64_t i = 0; i <= dx; ++i) {
-            if (insideImage(int32_t(x), int32_t(y))) bm.set(int32_t(x), int32_t(y));
-            x += sx;
-            err -= dy;
-            if (err < 0) {
-                y += sy;
-                err += dx;
-            }
-        }
-    } else {
-        int64_t err = dy / 2;
-        for (int64_t i = 0; i <= dy; ++i) {
-            if (insideImage(int32_t(x), int32_t(y))) bm.set(int32_t(x), int32_t(y));
-            y += sy;
-            err -= dx;
-            if (err < 0) {
-                x += sx;
-                err += dy;
-            }
-        }
-    }
+    outline_raster::line(a.x, a.y, b.x, b.y, [&](int64_t x, int64_t y) { setInScan(bm, x, y); });
 }
 
 void drawScanConic(ScanBitmap& bm, ImagePoint s, ImagePoint e, ImagePoint k) {
-    const int64_t cx = int64_t(s.x) + e.x - k.x, cy = int64_t(s.y) + e.y - k.y;
-    int64_t ux = int64_t(k.x) - e.x, uy = int64_t(k.y) - e.y;
-    int64_t vx = int64_t(k.x) - s.x, vy = int64_t(k.y) - s.y;
-    const int64_t extent = (std::llabs(ux) + std::llabs(vx)) + (std::llabs(uy) + std::llabs(vy));
-    int shift = kMaxConicShift;
-    for (int64_t v = kConicExtentStart; shift > 0 && v > extent; v >>= 1) --shift;
-    const int64_t steps = (kQuarterTurnFixed << shift) >> kFixedShift;
-    ux <<= kFixedShift;
-    uy <<= kFixedShift;
-    vx <<= kFixedShift;
-    vy <<= kFixedShift;
-    const int64_t half = int64_t(1) << (kFixedShift - 1);
-    bool havePrevious = false;
-    int64_t px = 0, py = 0;
-    for (int64_t i = 0; i <= steps; ++i) {
-        const int64_t x = cx + ((ux + half) >> kFixedShift);
-        const int64_t y = cy + ((uy + half) >> kFixedShift);
-        if (!havePrevious || x != px || y != py) {
-            if (x >= 0 && x < kScanColumns && y >= 0 && y < kScanRows) bm.set(int32_t(x), int32_t(y));
-            px = x;
-            py = y;
-            havePrevious = true;
-        }
-        vx -= ux >> shift;
-        vy -= uy >> shift;
-        ux += vx >> shift;
-        uy += vy >> shift;
-    }
+    outline_raster::conic(s.x, s.y, e.x, e.y, k.x, k.y, [&](int64_t x, int64_t y) { setInScan(bm, x, y); });
 }
 
 bool drawAirspaceOutline(ScanBitmap& bm, const AirspaceBlockView& block, const AirspaceEntry& entry,
