@@ -194,6 +194,18 @@ check "output file limit: told once" $?
 check "output file limit: the sentences up to the limit" $?
 has_line out.txt "; time_of_day = 2707500"; check "output file limit: the run goes on" $?
 
+# "--help" lists every option once; an option that takes a value is refused
+# without it (its handler never sees a missing value).
+"$sim" --help > help.txt 2>&1
+check "--help exit status 0" $?
+for option in help commands png scale igc nmea-out pace; do
+  [ "$(grep -c -- "^  --$option\b" help.txt)" = 1 ]; check "--help lists --$option once" $?
+done
+for option in png scale igc nmea-out pace; do
+  "$sim" "--$option" < /dev/null > out.txt 2>&1
+  [ $? = 2 ] && grep -q -- "^kv42sim: --$option needs a value" out.txt; check "--$option without its value: refused" $?
+done
+
 # Unknown "--" options are refused; unknown letters are ignored.
 "$sim" --no-such-option < /dev/null > out.txt 2>&1
 check "unknown -- option exit status 2" $(( $? == 2 ? 0 : 1 ))

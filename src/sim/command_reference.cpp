@@ -1,11 +1,12 @@
 // "--commands": the command reference, made of the interpreter's own help
 // texts (what "?" and each command's short help form answer), so that it can
 // never say something else than the program does.
+#include "sim/command_reference.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
-#include "sim/long_options.h"
 #include "simcmd/interpreter.h"
 
 namespace {
@@ -48,6 +49,8 @@ std::string asCodeBlock(const char* text) {
     return out;
 }
 
+}  // namespace
+
 void printCommandReference(const char*) {
     std::printf("Each command's help is what the program answers to the command shown.\n");
     for (const HelpEntry& entry : kEntries) {
@@ -56,7 +59,3 @@ void printCommandReference(const char*) {
     }
     std::exit(0);
 }
-KV42SIM_OPTION("commands", nullptr, "print the command reference (the help texts of the commands) and end",
-               printCommandReference);
-
-}  // namespace

@@ -1,10 +1,11 @@
 // "--igc FILE": the stored flight as an IGC file when the run ends, closed
 // first (with its security record) when it is still being recorded.
+#include "sim/igc_option.h"
+
 #include <cstdio>
 #include <string>
 
 #include "flight/datalogger.h"
-#include "sim/long_options.h"
 #include "sim/sim_host.h"
 
 namespace {
@@ -16,11 +17,9 @@ void writeFlight() {
     if (!datalog_saveFlightAsIgc(igcFile, error)) std::fprintf(stderr, "kv42sim: --igc: %s\n", error.c_str());
 }
 
+}  // namespace
+
 void igcOption(const char* value) {
     if (igcFile.empty()) addExitHook(writeFlight);
     igcFile = value;
 }
-
-KV42SIM_OPTION("igc", "FILE", "write the recorded flight as an IGC file after the run", igcOption);
-
-}  // namespace

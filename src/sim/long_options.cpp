@@ -6,16 +6,13 @@
 
 namespace {
 
-std::vector<LongOption>& options() {
-    static std::vector<LongOption> list;
-    return list;
-}
-
 const LongOption* find(const char* name) {
-    for (const LongOption& o : options())
+    for (const LongOption& o : longOptions())
         if (std::strcmp(o.name, name) == 0) return &o;
     return nullptr;
 }
+
+}  // namespace
 
 void printHelpAndExit(const char*) {
     std::printf("usage: kv42sim [-Fscript | -Sscript] [-Llogfile] [-B] [-Z] [-D] [options]\n"
@@ -23,14 +20,6 @@ void printHelpAndExit(const char*) {
                 "one line per cycle; the log window goes to standard output.\n");
     printLongOptions();
     std::exit(0);
-}
-KV42SIM_OPTION("help", nullptr, "this text", printHelpAndExit);
-
-}  // namespace
-
-bool registerLongOption(const LongOption& option) {
-    options().push_back(option);
-    return true;
 }
 
 bool applyLongOptions(const std::vector<std::string>& arguments) {
@@ -57,7 +46,7 @@ bool applyLongOptions(const std::vector<std::string>& arguments) {
 }
 
 void printLongOptions() {
-    for (const LongOption& o : options()) {
+    for (const LongOption& o : longOptions()) {
         std::string left = std::string("--") + o.name;
         if (o.valueName) left += std::string(" ") + o.valueName;
         std::printf("  %-20s %s\n", left.c_str(), o.help);

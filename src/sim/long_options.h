@@ -1,7 +1,10 @@
 #pragma once
-// The runner's own "--name [value]" options. A module adds one from its own
-// file with KV42SIM_OPTION; the handler runs before the instrument starts.
+// The runner's own "--name [value]" options. They are all listed in one
+// table (sim/option_table.cpp); each handler lives in its option's file and
+// runs before the instrument starts.
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct LongOption {
@@ -11,7 +14,8 @@ struct LongOption {
     void (*apply)(const char* value);  // value is nullptr without one
 };
 
-bool registerLongOption(const LongOption& option);
+// The table, in the order the usage text lists it.
+std::span<const LongOption> longOptions();
 
 // Applies the "--" options among the arguments; any other argument is
 // ignored. Returns false (after a message on standard error) for an unknown
@@ -19,9 +23,13 @@ bool registerLongOption(const LongOption& option);
 bool applyLongOptions(const std::vector<std::string>& arguments);
 // One line per option for the usage text.
 void printLongOptions();
+// "--help": the usage text, then the program ends.
+void printHelpAndExit(const char* value);
 
-#define KV42SIM_OPTION_CONCAT_(a, b) a##b
-#define KV42SIM_OPTION_CONCAT(a, b) KV42SIM_OPTION_CONCAT_(a, b)
-#define KV42SIM_OPTION(...)                                                            \
-    static const bool KV42SIM_OPTION_CONCAT(kv42sim_option_, __LINE__) =              \
-        registerLongOption(LongOption{__VA_ARGS__})
+// A table in which two options share a name would hide the second one.
+constexpr bool namesAreUnique(std::span<const LongOption> options) {
+    for (size_t i = 0; i < options.size(); ++i)
+        for (size_t j = i + 1; j < options.size(); ++j)
+            if (std::string_view(options[i].name) == options[j].name) return false;
+    return true;
+}

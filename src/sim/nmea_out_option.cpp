@@ -1,6 +1,8 @@
 // "--nmea-out tcp:PORT[,wait]" or "--nmea-out pty": the GPS stream for a
 // navigation program on this machine, and "--pace N": the run at N times
 // real time, so that such a program can follow it.
+#include "sim/nmea_out_option.h"
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -9,7 +11,6 @@
 #include <thread>
 
 #include "core/navstruc.h"
-#include "sim/long_options.h"
 #include "sim/sim_host.h"
 #include "simworld/nmea_out_port.h"
 
@@ -81,6 +82,8 @@ void hookStart() {
     startHooked = true;
 }
 
+}  // namespace
+
 void nmeaOutOption(const char* value) {
     std::string error;
     const auto spec = parseNmeaOutSpec(value, &error);
@@ -111,11 +114,3 @@ void paceOption(const char* value) {
     }
     pace = n;
 }
-
-KV42SIM_OPTION("nmea-out", "tcp:PORT[,wait]|pty",
-               "send the GPS stream to a navigation program: TCP clients on 127.0.0.1:PORT (wait: start "
-               "with the first) or a pseudo-terminal",
-               nmeaOutOption);
-KV42SIM_OPTION("pace", "N", "run at N times real time (simulated seconds against the wall clock)", paceOption);
-
-}  // namespace

@@ -1,11 +1,12 @@
 // "--png FILE [--scale N]": a picture of the display after the run.
+#include "sim/png_option.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "display/png_output.h"
 #include "simcmd/command_files.h"
-#include "sim/long_options.h"
 #include "sim/sim_host.h"
 
 namespace {
@@ -23,6 +24,8 @@ void writePicture() {
     if (!error.empty()) reportOutputFailure("--png: " + error);
 }
 
+}  // namespace
+
 void pngOption(const char* value) {
     if (pngFile.empty()) addExitHook(writePicture);
     pngFile = value;
@@ -37,8 +40,3 @@ void scaleOption(const char* value) {
     }
     pngScale = int(scale);
 }
-
-KV42SIM_OPTION("png", "FILE", "write the display as a PNG picture after the run", pngOption);
-KV42SIM_OPTION("scale", "N", "enlargement of the --png picture, 1 to 16 (default 1)", scaleOption);
-
-}  // namespace

@@ -1,0 +1,3 @@
+#pragma once
+// "--commands": prints the command reference and ends the program.
+void printCommandReference(const char* value);

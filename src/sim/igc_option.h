@@ -1,0 +1,3 @@
+#pragma once
+// "--igc FILE": the recorded flight is written to FILE when the run ends.
+void igcOption(const char* value);
