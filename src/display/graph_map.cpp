@@ -59,6 +59,9 @@ public:
     void line(ScreenPoint a, ScreenPoint b, bool dotted = false) {
         if (rectOnScreen(a.x, a.y, b.x, b.y)) drawLine(dc_, a.x, a.y, b.x, b.y, dotted);
     }
+    void outline(ScreenPoint a, ScreenPoint b) {
+        if (rectOnScreen(a.x, a.y, b.x, b.y)) drawOutlineLine(dc_, a.x, a.y, b.x, b.y);
+    }
     void thick(ScreenPoint a, ScreenPoint b) {
         if (rectOnScreen(a.x, a.y, b.x, b.y)) drawThickLine(dc_, a.x, a.y, b.x, b.y);
     }
@@ -100,7 +103,7 @@ void MapPainter::airspaces(const uint8_t* block, uint32_t length, bool (*stop)()
                 started = true;
                 first = p;
             } else {
-                line(project(previous.x, previous.y), project(p.x, p.y));
+                outline(project(previous.x, previous.y), project(p.x, p.y));
             }
             previous = p;
         };
@@ -115,7 +118,7 @@ void MapPainter::airspaces(const uint8_t* block, uint32_t length, bool (*stop)()
             }
         });
         if (started && !e.openOutline() && (previous.x != first.x || previous.y != first.y))
-            line(project(previous.x, previous.y), project(first.x, first.y));
+            outline(project(previous.x, previous.y), project(first.x, first.y));
     }
 }
 

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "core/rational.h"
+#include "navdata/outline_raster.h"
 
 namespace {
 
@@ -172,6 +173,12 @@ void drawLine(DrawContext& dc, int x1, int y1, int x2, int y2, bool dotted) {
     });
 }
 
+void drawOutlineLine(DrawContext& dc, int x1, int y1, int x2, int y2) {
+    if (missesScreen(dc, x1, y1, x2, y2)) return;
+    if (!limitSegment(x1, y1, x2, y2)) return;
+    outline_raster::line(x1, y1, x2, y2, [&](int64_t x, int64_t y) { point(dc, int(x), int(y), Op::Set); });
+}
+
 void drawThickLine(DrawContext& dc, int x1, int y1, int x2, int y2) { thickLine(dc, x1, y1, x2, y2, Op::Set); }
 void drawThickLineInvert(DrawContext& dc, int x1, int y1, int x2, int y2) {
     thickLine(dc, x1, y1, x2, y2, Op::Invert);
@@ -252,43 +259,18 @@ void drawEllipse(DrawContext& dc, int cx, int cy, int rx, int ry) {
 }
 
 int arcSteps(int64_t extent, int* shiftOut) {
-    constexpr int64_t kFullSteps = 804;   // about 256 * pi: steps of a circle at shift 10
-    constexpr int64_t kQuarterTurn = 102944;  // pi/2 in 16.16 fixed point
-    int shift = 10;
-    int64_t v = kFullSteps;
-    while (shift > 0 && v > extent) {
-        v >>= 1;
-        --shift;
-    }
+    const int shift = outline_raster::conicShift(extent);
     if (shiftOut) *shiftOut = shift;
-    return int((kQuarterTurn << shift) >> 16);
+    return int(outline_raster::conicSteps(shift));
 }
 
+// The conic rasteriser the airspace outlines of the site's map and the
+// look-ahead use, so that the map shows the same outline.
 void drawArc(DrawContext& dc, int x1, int y1, int x2, int y2, int x3, int y3) {
-    const int64_t cx = int64_t(x1) + x2 - x3, cy = int64_t(y1) + y2 - y3;
-    int64_t ux = int64_t(x3) - x2, uy = int64_t(y3) - y2;  // centre to start
-    int64_t vx = int64_t(x3) - x1, vy = int64_t(y3) - y1;  // centre to end
-    int shift = 0;
-    const int steps = arcSteps(std::abs(ux) + std::abs(vx) + std::abs(uy) + std::abs(vy), &shift);
-    ux <<= 16;
-    uy <<= 16;
-    vx <<= 16;
-    vy <<= 16;
-    constexpr int64_t kHalf = 1 << 15;
-    int64_t lastX = INT64_MIN, lastY = INT64_MIN;
-    for (int i = 0; i <= steps; ++i) {
-        const int64_t px = cx + ((ux + kHalf) >> 16), py = cy + ((uy + kHalf) >> 16);
-        if (px != lastX || py != lastY) {
-            if (px >= INT32_MIN && px <= INT32_MAX && py >= INT32_MIN && py <= INT32_MAX)
-                if (!dc.clip || onScreen(int(px), int(py))) setPixel(dc, int(px), int(py));
-            lastX = px;
-            lastY = py;
-        }
-        vx -= ux >> shift;
-        vy -= uy >> shift;
-        ux += vx >> shift;
-        uy += vy >> shift;
-    }
+    outline_raster::conic(x1, y1, x2, y2, x3, y3, [&](int64_t px, int64_t py) {
+        if (px < INT32_MIN || px > INT32_MAX || py < INT32_MIN || py > INT32_MAX) return;
+        if (!dc.clip || onScreen(int(px), int(py))) setPixel(dc, int(px), int(py));
+    });
 }
 
 void drawPin(DrawContext& dc, int y, int x) {

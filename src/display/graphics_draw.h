@@ -50,6 +50,10 @@ void clearPlane(DrawContext& dc);
 // Bresenham line of single pixels, both ends included; a dotted line leaves
 // out every second pixel except the first two and the last two.
 void drawLine(DrawContext& dc, int x1, int y1, int x2, int y2, bool dotted = false);
+// A single line of an airspace outline, by the outline rasteriser the site's
+// map and the airspace look-ahead share (its pixels may differ from
+// drawLine's where the line passes between two).
+void drawOutlineLine(DrawContext& dc, int x1, int y1, int x2, int y2);
 // Two pixels wide: each step also takes the pixel above (mainly horizontal
 // lines) or to the left (otherwise).
 void drawThickLine(DrawContext& dc, int x1, int y1, int x2, int y2);

@@ -35,15 +35,24 @@ void line(int64_t ax, int64_t ay, int64_t bx, int64_t by, SetPixel&& set) {
     }
 }
 
+// The step shift for a conic of this extent (|U| + |V|, both components):
+// one less for each halving of the start value that still exceeds it, so
+// small arcs take few steps.
+inline int conicShift(int64_t extent) {
+    int shift = kMaxConicShift;
+    for (int64_t v = kConicExtentStart; shift > 0 && v > extent; v >>= 1) --shift;
+    return shift;
+}
+// Rotation steps of a quarter turn at that shift.
+inline int64_t conicSteps(int shift) { return (kQuarterTurnFixed << shift) >> kFixedShift; }
+
 template <typename SetPixel>
 void conic(int64_t sx, int64_t sy, int64_t ex, int64_t ey, int64_t kx, int64_t ky, SetPixel&& set) {
     const int64_t cx = sx + ex - kx, cy = sy + ey - ky;
     int64_t ux = kx - ex, uy = ky - ey;
     int64_t vx = kx - sx, vy = ky - sy;
-    const int64_t extent = std::llabs(ux) + std::llabs(vx) + std::llabs(uy) + std::llabs(vy);
-    int shift = kMaxConicShift;
-    for (int64_t v = kConicExtentStart; shift > 0 && v > extent; v >>= 1) --shift;
-    const int64_t steps = (kQuarterTurnFixed << shift) >> kFixedShift;
+    const int shift = conicShift(std::llabs(ux) + std::llabs(vx) + std::llabs(uy) + std::llabs(vy));
+    const int64_t steps = conicSteps(shift);
     ux <<= kFixedShift;
     uy <<= kFixedShift;
     vx <<= kFixedShift;
