@@ -198,13 +198,48 @@ has_line out.txt "; time_of_day = 2707500"; check "output file limit: the run go
 # without it (its handler never sees a missing value).
 "$sim" --help > help.txt 2>&1
 check "--help exit status 0" $?
-for option in help commands png scale igc nmea-out pace; do
+for option in help commands png scale igc nmea-out pace wav; do
   [ "$(grep -c -- "^  --$option\b" help.txt)" = 1 ]; check "--help lists --$option once" $?
 done
-for option in png scale igc nmea-out pace; do
+for option in png scale igc nmea-out pace wav; do
   "$sim" "--$option" < /dev/null > out.txt 2>&1
   [ $? = 2 ] && grep -q -- "^kv42sim: --$option needs a value" out.txt; check "--$option without its value: refused" $?
 done
+
+# --wav: a sound file that cannot be written is told on standard error, the
+# run goes on and the exit status is 1; a file the run reads or writes for
+# another purpose is never overwritten, nor is an older file on a full disk.
+wav_cases=(
+  "/nonexistent-dir/x.wav|kv42sim: --wav: cannot write /nonexistent-dir/x.wav: No such file or directory"
+  ".|kv42sim: --wav: cannot write .: not a regular file"
+  "fifo|kv42sim: --wav: cannot write fifo: not a regular file"
+)
+for case in "${wav_cases[@]}"; do
+  target=${case%%|*}
+  printf '= audio_mode\nT 1\n' | timeout 20 "$sim" --wav "$target" > out.txt 2> err.txt
+  check "--wav $target: exit status 1" $(( $? == 1 ? 0 : 1 ))
+  has_line err.txt "${case#*|}"; check "--wav $target: message" $?
+  has_line out.txt "; audio_mode = 9"; check "--wav $target: the run goes on" $?
+done
+[ -p fifo ]; check "--wav: the FIFO left as it was" $?
+printf 'T 2\n= audio_mode\n' > wav_script.tst
+cp wav_script.tst wav_script.orig
+for args in "-Fwav_script.tst --wav wav_script.tst|the file is a script being run" \
+            "-Fwav_script.tst -Lwav.log --wav wav.log|the file is the log file"; do
+  read -ra argv <<< "${args%%|*}"
+  timeout 20 "$sim" "${argv[@]}" > out.txt 2> err.txt
+  check "${args%%|*}: exit status 1" $(( $? == 1 ? 0 : 1 ))
+  grep -q "^kv42sim: --wav: cannot write .*: ${args#*|}$" err.txt; check "${args%%|*}: message" $?
+  has_line out.txt "; audio_mode = 9"; check "${args%%|*}: the run goes on" $?
+done
+cmp -s wav_script.tst wav_script.orig; check "--wav onto the script: the script is kept" $?
+grep -q "^= audio_mode$" wav.log; check "--wav onto the log: the log is kept" $?
+printf 'old\n' > full.wav
+(trap '' XFSZ; ulimit -f 4; printf 'T 10\n' | "$sim" --wav full.wav 2> err.txt; echo "exit $?" > status.txt) | cat > out.txt
+has_line status.txt "exit 1"; check "--wav onto a full disk: exit status 1" $?
+grep -q "^kv42sim: --wav: cannot write full.wav: " err.txt; check "--wav onto a full disk: message" $?
+has_line full.wav "old"; check "--wav onto a full disk: the old file is kept" $?
+[ -z "$(ls full.wav.* 2>/dev/null)" ]; check "--wav onto a full disk: no temporary file is left" $?
 
 # Unknown "--" options are refused; unknown letters are ignored.
 "$sim" --no-such-option < /dev/null > out.txt 2>&1

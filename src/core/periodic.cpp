@@ -7,8 +7,16 @@
 #include "core/scheduler.h"
 
 uint16_t sched_NAVtimeTicks = 0;
+namespace {
+int64_t appliedTicks = 0;
+}
 
-void periodic_reset() { sched_NAVtimeTicks = 0; }
+void periodic_reset() {
+    sched_NAVtimeTicks = 0;
+    appliedTicks = 0;
+}
+
+int64_t sched_appliedTicks() { return appliedTicks; }
 
 void periodicUpdate() {
     int32_t n;
@@ -20,6 +28,7 @@ void periodicUpdate() {
         if (n % PER_UPDATE != 0)
             assertionFailed("(sched_NAVtimeTicks % PER_UPDATE) == 0", "periodic.cpp", 427);
         sched_NAVtimeTicks = 0;
+        appliedTicks += n;
         if (n != 0 && time_of_day.value != BIG_AMNT) {
             time_of_day.value += n;
             // Every reader of the value sees the new time; no change request

@@ -19,6 +19,9 @@ constexpr bool aboveFlyingSpeed(int32_t calibratedAirspeed) {
 
 // Simulated time waiting to be applied, in ticks; raised by the T command.
 extern uint16_t sched_NAVtimeTicks;
+// The simulated time the periodic update has applied since program start, in
+// ticks: it never jumps, whatever the time of day is set to.
+int64_t sched_appliedTicks();
 
 // Runs the start-up sequence (cold start, or warm boot once
 // sched_ColdStart_Init_Completed is set). Returns true when finished.

@@ -6,6 +6,7 @@
 #include "sim/long_options.h"
 #include "sim/nmea_out_option.h"
 #include "sim/png_option.h"
+#include "sim/wav_option.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ constexpr LongOption kLongOptions[] = {
      "with the first) or a pseudo-terminal",
      nmeaOutOption},
     {"pace", "N", "run at N times real time (simulated seconds against the wall clock)", paceOption},
+    {"wav", "FILE", "write the vario tone of the run as a WAV file (mono, 16 bit, 22050 Hz)", wavOption},
 };
 static_assert(namesAreUnique(kLongOptions), "two options of kv42sim share a name");
 
