@@ -26,6 +26,7 @@ struct Recording {
     std::unique_ptr<ReplacingFile> file;
     SNDFILE* sound = nullptr;
     std::unique_ptr<SimulatedTimeTone> tone;
+    int64_t written = 0;  // samples
     bool scriptsChecked = false;
 };
 Recording rec;
@@ -38,12 +39,12 @@ void fail(const std::string& why) {
 }
 
 bool writeSamples(const int16_t* samples, size_t count) {
-    const int64_t room = kMaxWavSamples - sf_seek(rec.sound, 0, SEEK_CUR);
-    const sf_count_t n = sf_count_t(std::min<int64_t>(int64_t(count), room));
+    const sf_count_t n = sf_count_t(std::min<int64_t>(int64_t(count), kMaxWavSamples - rec.written));
     if (sf_write_short(rec.sound, samples, n) != n) {
         fail(sf_strerror(rec.sound));
         return false;
     }
+    rec.written += n;
     if (n < sf_count_t(count)) {
         // Keep what fits: the sound of the run's first hours.
         reportOutputFailure("--wav: " + rec.target + " holds only the first " +
@@ -106,6 +107,7 @@ void wavOption(const char* value) {
     if (rec.sound) sf_close(rec.sound);
     rec.sound = nullptr;
     rec.target = value;
+    rec.written = 0;
     rec.tone = std::make_unique<SimulatedTimeTone>(kWavSampleRate);
     rec.file = std::make_unique<ReplacingFile>(value);
     if (!rec.file->stream()) return fail(rec.file->error());
