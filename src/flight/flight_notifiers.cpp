@@ -12,6 +12,7 @@
 #include "core/navstruc.h"
 #include "core/questions.h"
 #include "display/value_format.h"
+#include "flight/aat.h"
 #include "flight/map_information.h"
 #include "flight/task.h"
 #include "links/gps_state.h"
@@ -42,6 +43,7 @@ const char* const kValidStartEnglish =
 const char* const kValidStartGerman =
     "G\xBBltiger Start\naufgezeichnet.\nStartzeit:\n================\n==== %s ====\n================\n";
 const MLPair kFinished = {"Finish !\nTask Complete.\nPress HELP...", nullptr};
+const MLPair kAreaEntered = {"AAT Area Entered\nPress ENTER to\nturn here, Press\nHELP to continue", nullptr};
 const MLPair kTurnpointRecorded = {
     "Turnpoint recorded in flight recorder. Proceed on next leg of task !\nPress HELP...", nullptr};
 
@@ -53,6 +55,8 @@ struct NotifierState {
     int64_t turnpointRadius2 = 0;
     int watchedTurnpoint = -1;    // the task slot the turnpoint notifier was set up for
     int32_t startTime = 0;        // time_of_day of the last start
+    int areaSlot = -1;            // the area the area notifier watches
+    bool areaNotified = false;    // ...and has announced
 };
 NotifierState st;
 
@@ -227,13 +231,43 @@ bool cylinderTurnpoint(const NAVmapPositionInfo& m, int slot) {
     return turnpointReached();
 }
 
+// ---- assigned areas
+
+// ENTER on the question: the pilot turns here, when the area is still the
+// one to reach.
+void areaAnswered(bool yes) {
+    if (yes && st.areaSlot >= 0 && task_model().nextPoint() == st.areaSlot) task_markNextPointAchieved();
+}
+
+// Once per area: the glider inside the area of the leg flown.
+bool areaNotifier(int slot) {
+    if (slot < 1 || slot > AAT_MaxAreas) {
+        st.areaSlot = -1;
+        st.areaNotified = false;
+        return false;
+    }
+    if (slot != st.areaSlot) {
+        st.areaSlot = slot;
+        st.areaNotified = false;
+    }
+    if (st.areaNotified) return false;
+    const GPSPublished& gps = gpsPublished();
+    if (!aat_insideArea(slot, mapPositionInfo(), LatLon{gps.latitude, gps.longitude})) return false;
+    XXXprintf("; AAT Notifier: Ding-Dong, you're inside the AAT area !\n");
+    askYesNo(&kAreaEntered, areaAnswered);
+    st.areaNotified = true;
+    return true;
+}
+
 bool turnpointNotifier(const NAVmapPositionInfo& m) {
     const TaskModel& task = task_model();
     const int slot = task.targetSlot();
+    if (competitionRules.value == 1) {
+        if (task.legStatus() != TurnpointLeg) return areaNotifier(-1);
+        return areaNotifier(slot);
+    }
     if (slot != st.watchedTurnpoint) armTurnpoint(slot);
     if (task.legStatus() != TurnpointLeg || m.nextPointIndex >= m.pointCount) return false;
-    // Assigned areas belong to the area task, which this build does not have.
-    if (competitionRules.value == 1) return false;
     switch (datalog_TPnotifyType.value) {
         case int(MapZoneType::Cylinder): return cylinderTurnpoint(m, slot);
         case int(MapZoneType::FaiSector): {

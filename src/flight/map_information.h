@@ -3,6 +3,7 @@
 // the map position record is rebuilt from the present position, the task,
 // the zones and the map settings when any of them changed; the pilot's map
 // controls (scroll, north-up toggle, map mode) are its action routines.
+#include "display/graphic_sources.h"
 #include "navdata/map_info.h"
 
 struct NAV_Variable;
@@ -14,3 +15,5 @@ void mapInfo_scroll(NAV_Variable* var);         // map_scrollOffset_X / _Y chang
 void mapInfo_modeChanged(NAV_Variable* var);    // map_ModeSelect changed
 void mapInfo_enter(NAV_Variable* var);          // ENTER on the map page
 void mapInfo_reset();
+// The boundary arcs of the record's area i (sectors only), for the map page.
+bool mapInfo_areaArcs(int area, MapAreaArcs* out);

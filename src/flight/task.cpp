@@ -117,7 +117,14 @@ void toggleSlot(int slot) {
             task_ResetOrStart(true);
         }
         break;
-    case ToggleOutcome::Achieved: setReference(slot, true); break;
+    case ToggleOutcome::Achieved:
+        // Under area rules the pilot turns where he is: the area's target
+        // moves there when he is inside the area.
+        if (competitionRules.value == 1 && slot != kStartSlot && slot != kLandingSlot && inFlight() &&
+            g.areaHooks.relocateTarget && g.areaHooks.relocateTarget(slot))
+            refreshGeometry();
+        setReference(slot, true);
+        break;
     case ToggleOutcome::Cleared: break;
     }
     const TaskPointInfo& p = g.task.info[slot];
@@ -160,6 +167,7 @@ void task_ResetOrStart(bool start) {
     const bool started = g.task.resetOrStart(start, inFlight());
     if (!started) publish(task_start_time, BIG_AMNT);
     publish(start_button, start ? 1 : 0);
+    if (!start && g.areaHooks.targetsReset) g.areaHooks.targetsReset();
     publishState();
     publishTarget();
 }
@@ -187,6 +195,28 @@ void ResetToDefaultTask() {
     refreshGeometry();
     task_ResetOrStart(false);
 }
+
+void task_setAreaTargets(const std::array<PointID, MAX_TASK_POINTS>& points) {
+    for (int i = kStartSlot + 1; i < kLandingSlot; ++i) g.task.points[i] = points[i];
+    writePointVariables();
+    refreshGeometry();
+    publishState();
+    publishTarget();
+}
+
+void task_pointsMoved() {
+    refreshGeometry();
+    publishTarget();
+}
+
+void task_touchSlot(int slot) {
+    if (slot < 0 || slot >= MAX_TASK_POINTS) return;
+    TaskPointInfo& info = g.task.info[slot];
+    info.changeCounter = nextChangeCount(info.changeCounter);
+    g.task.changeCount = nextChangeCount(g.task.changeCount);
+}
+
+void task_setAreaHooks(const TaskAreaHooks& hooks) { g.areaHooks = hooks; }
 
 void task_markNextPointAchieved() {
     const uint8_t next = g.task.nextPoint();

@@ -36,6 +36,25 @@ WindVector task_windVector();
 // Recomputes finish_alt_MSL from the landing point and alt_AGL_arrival.
 void task_recomputeFinishAltitude();
 
+// ---- the assigned area task's use of the task
+// The area task puts its target points into the turnpoint slots 1..10
+// (points[0] and points[11] are ignored); the geometry follows.
+void task_setAreaTargets(const std::array<PointID, MAX_TASK_POINTS>& points);
+// Target points moved in the database: geometry and navigation target again.
+void task_pointsMoved();
+// An area's shape changed: the slot's record counts as changed (the PDA
+// link sends it again) even where its target stayed.
+void task_touchSlot(int slot);
+// What the area task does when the task is reset (targets back to their
+// starting places) and when a turnpoint slot becomes achieved in flight
+// (the target moves to the present position when the glider is inside the
+// area; true when it moved).
+struct TaskAreaHooks {
+    void (*targetsReset)() = nullptr;
+    bool (*relocateTarget)(int slot) = nullptr;
+};
+void task_setAreaHooks(const TaskAreaHooks& hooks);
+
 // ---- navigation-cycle steps and hooks (argument as the scheduler gives it)
 void task_clearPerCycle(int unused);
 void task_progressStep(int unused);            // phase 4

@@ -5,6 +5,7 @@
 
 #include "core/navstruc.h"
 #include "flight/task_glide.h"
+#include "flight/task.h"
 #include "flight/task_model.h"
 #include "navdata/pointdb.h"
 
@@ -31,6 +32,7 @@ struct TaskModuleState {
     bool stiWarned = false;
     bool proximityAsked = false;
     int32_t proximityAskedAt = 0;     // time_of_day
+    TaskAreaHooks areaHooks;
 };
 extern TaskModuleState g;
 

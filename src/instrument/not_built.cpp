@@ -13,9 +13,6 @@ namespace {
 
 using EP = EntryPoint;
 
-constexpr EntryPoint kAreaTaskSteps[] = {EP::AssignedAreaTask};
-constexpr int kAreaTaskChange[] = {CR_COMPETITION_RULES, CR_AAT_AREA_NO, CR_AAT_POINT, CR_AAT_GEOMETRY};
-
 constexpr EntryPoint kLinkSteps[] = {EP::USBStatusTexts};
 constexpr int kLinkEnter[] = {ER_PCL_FINISHED,  ER_PCL_DOWNLOAD,      ER_PCL_LOAD_TEST_LOG,
                               ER_USB_SAVE_LOG, ER_USB_LOAD_SOFTWARE, ER_LOAD_DATABASE};
@@ -24,7 +21,6 @@ constexpr EntryPoint kSlaveSteps[] = {EP::SlaveLinkReset};
 constexpr CommandGap kSlaveCommands[] = {{'D', '0'}, {'D', '1'}, {'D', '2'}, {'D', 'O'}};
 
 const NotBuiltPart kParts[] = {
-    {"assigned area task", kAreaTaskSteps, kAreaTaskChange, {}, {}, {}, {}, {}},
     {"PC and USB link pages", kLinkSteps, {}, {}, kLinkEnter, {}, {}, {}},
     {"slave display link (D 0, D 1, D 2, D O)", kSlaveSteps, {}, {}, {}, {}, {}, kSlaveCommands},
 };

@@ -37,6 +37,7 @@
 #include "display/screenio.h"
 #include "display/turnpoint_editing.h"
 #include "display/value_format.h"
+#include "flight/aat.h"
 #include "flight/air_sensors.h"
 #include "flight/airdata.h"
 #include "flight/airspace_warning.h"
@@ -128,6 +129,7 @@ constexpr Step kSteps[] = {
     {EP::ExpectedCruiseHeading, wind_bestHeadingStep},
     // phase 4
     {EP::TaskProgress, task_progressStep},
+    {EP::AssignedAreaTask, aat_step},
     {EP::PositionUpdate, gps_positionStep},
     {EP::MapInformation, mapInfo_step},
     {EP::FlightEvents, FlightEventsCycle},
@@ -230,6 +232,10 @@ constexpr Routine kChangeRoutines[] = {
     {CR_CUSTOM_DOUBLE_HEIGHT, customPage_doubleHeightChanged},
     {CR_CUSTOM_PAGE_ENABLED, customPage_enabledChanged},
     {CR_DATE, dateChanged},
+    {CR_COMPETITION_RULES, aat_competitionRulesChanged},
+    {CR_AAT_AREA_NO, aat_areaNoChanged},
+    {CR_AAT_POINT, aat_pointChanged},
+    {CR_AAT_GEOMETRY, aat_geometryChanged},
     {CR_FLARM_TARGET_SELECT, flarm_targetSelectChanged},
     {CR_VOLUME_SCALE, volumeScaleChanged},
 };
@@ -314,6 +320,7 @@ void bindHooks() {
     detail.densityAltitude = densityAltitudeForDetail;
     detail.pistonPowerPercent = pistonPowerPercentForDetail;
     detail.customPageDetail = customPage_detail;
+    detail.areaDetail = aat_areaDetail;
     setDetailSources(detail);
     bindLeaveCheck(LeaveCheckId::SiteSetup, tpe_siteSetupLeave);
     bindLeaveCheck(LeaveCheckId::TurnpointSetup, tpe_turnpointSetupLeave);
@@ -324,6 +331,7 @@ void bindHooks() {
     graphics.taskPointDone = taskPointDoneForGraphics;
     graphics.heightBandClimb = heightBandClimbForGraphics;
     graphics.mapRecord = mapRecordForGraphics;
+    graphics.areaArcs = mapInfo_areaArcs;
     graphics.flarmWarning = flarm_warningView;
     graphics.flarmTargets = flarm_radarTargets;
     setGraphicSources(graphics);
@@ -378,6 +386,8 @@ constexpr ResetFunction kResets[] = {
     sensorTemperature_reset,
     settings_bindFlightIntegers,  // after the settings' own reset below
     task_resetModule,
+    aat_reset,
+    [] { task_setAreaHooks({aat_requestRebuild, aat_relocateTarget}); },
     tallMonkey_reset,
     mapInfo_reset,
     varioAudio_reset,

@@ -73,7 +73,7 @@ TEST_F(WiringTest, CheckFailsOnAGapOrOnABoundListedSlot) {
     };
     const Case cases[] = {
         {EntryPoint::VarioStep, nullptr},
-        {EntryPoint::AssignedAreaTask, [](int) {}},
+        {EntryPoint::USBStatusTexts, [](int) {}},
         {EntryPoint::RealtimeInit, nullptr},
     };
     for (const Case& c : cases) {
@@ -98,8 +98,8 @@ TEST_F(WiringTest, CommandsWhoseEffectIsNotBuiltSaySo) {
         {"d 1", true},
         {"D 0", true},
         {"D Oslave.out", true},
-        {": aats_AreaNo 2", true},  // assigned area task
-        {"+ aats_AreaNo 1", true},
+        {": aats_AreaNo 2", false},  // the assigned area task is built
+        {"+ aats_AreaNo 1", false},
         {": CustPageEnabled_option 1", false},  // custom pages are built
         {"= aats_AreaNo", false},               // reading a value needs no routine
         {": club_alternateOrdinal 2", false},   // club mode is built
@@ -149,10 +149,21 @@ TEST_F(WiringTest, EnterOnAFieldWhoseRoutineIsNotBuiltSaysSo) {
 }
 
 TEST_F(WiringTest, AVariableIsLeftAsItWasWhenItsChangeIsRefused) {
-    const int32_t before = aats_AreaNo.value;
-    EXPECT_EQ(run(": aats_AreaNo 2"), kNotInThisBuild);
-    EXPECT_EQ(aats_AreaNo.value, before);
-    EXPECT_EQ(aats_AreaNo.delta, 0);
+    // Any adjustable variable whose change routine is listed as not built.
+    NAV_Variable* var = nullptr;
+    const char* name = nullptr;
+    for (int i = 0; i < kVariableCount && !var; ++i) {
+        NAV_Variable* v = nav_variables[i];
+        if ((v->flags & VF_ADJ) && changeRoutineNotBuilt(changeRoutineOf(*v))) {
+            var = v;
+            name = nav_variable_names[i];
+        }
+    }
+    if (!var) GTEST_SKIP() << "every change routine is built";
+    const int32_t before = var->value;
+    EXPECT_EQ(run(std::string(": ") + name + " 2"), kNotInThisBuild);
+    EXPECT_EQ(var->value, before);
+    EXPECT_EQ(var->delta, 0);
 }
 
 // Start-up announces the steps of the modules that exist, and the steps that

@@ -8,8 +8,12 @@ P custom_layoutPage
 D S
 P custom_page
 D S
+! the AAT page is hidden with standard rules, offered with area rules
+P AAT_setup_page
+: competitionRules 1
 P AAT_setup_page
 D S
+: competitionRules 0
 P course_page
 D S
 P map_page
