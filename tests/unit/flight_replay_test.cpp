@@ -189,6 +189,63 @@ TEST_F(FlightReplayTest, SensorsKeepToWhatAGliderCanDo) {
     for (double v : climbs) EXPECT_NEAR(v, 0.5, 0.01);
 }
 
+// A glider circling at a steady airspeed in a steady wind, recorded every
+// `spacing` seconds, turning once in `period` seconds: the velocity the
+// replay gives each fix is the one the glider had there (the wind plus the
+// turning air velocity), within a few percent of the airspeed, not the chord
+// to its neighbours, which cuts across the circle and comes out slow (by the
+// share in brackets).
+TEST(FlightTrackTest, CirclingFixesKeepTheirVelocity) {
+    constexpr double kAirspeed = 25;      // m/s
+    constexpr double kWindEast = 15 / 3.6;  // m/s, from the west
+    constexpr double kLat0 = 48 * kPi / 180, kLon0 = 7 * kPi / 180;
+    constexpr double kRadius = 6371000;
+    struct Case {
+        int spacing, period;
+        double share;  // of the airspeed
+    };
+    for (const Case c : {Case{1, 20, 0.03},    // (0.065)
+                         Case{4, 20, 0.08},    // (0.24: 144 degrees of turn between the neighbours)
+                         Case{4, 30, 0.03},    // (0.11)
+                         Case{5, 30, 0.05}}) {  // (0.17)
+        const double omega = 2 * kPi / c.period;
+        auto velocity = [&](double t, double* east, double* north) {
+            *east = kWindEast + kAirspeed * std::sin(omega * t);
+            *north = kAirspeed * std::cos(omega * t);
+        };
+        std::string igc = "HFDTE150717\n";
+        const int seconds = 4 * c.period;
+        for (int t = 0; t <= seconds; t += c.spacing) {
+            const double east = kWindEast * t + kAirspeed / omega * (1 - std::cos(omega * t));
+            const double north = kAirspeed / omega * std::sin(omega * t);
+            const long lat = std::lround((kLat0 + north / kRadius) * 180 / kPi * 60000);
+            const long lon = std::lround((kLon0 + east / (kRadius * std::cos(kLat0))) * 180 / kPi * 60000);
+            char line[64];
+            std::snprintf(line, sizeof line, "B10%02d%02d%02ld%05ldN%03ld%05ldEA0100001000\n", t / 60, t % 60,
+                          lat / 60000, lat % 60000, lon / 60000, lon % 60000);
+            igc += line;
+        }
+        const IgcFlight flight = readText(igc);
+        std::vector<std::string> problems;
+        const FlightTrack track(flight, &problems);
+        EXPECT_TRUE(problems.empty());
+        // Away from the ends, where the neighbours on both sides are recorded.
+        double error = 0;
+        int n = 0;
+        for (const ReplayFix& f : track.fixes()) {
+            const double t = double(f.fix->time - flight.fixes.front().time);
+            if (t < 2 * 8 || t > seconds - 2 * 8) continue;
+            double east, north;
+            velocity(t, &east, &north);
+            const double speed = f.speedKnots * 1852 / 3600, track = f.trackDeg * kPi / 180;
+            error += std::hypot(speed * std::sin(track) - east, speed * std::cos(track) - north);
+            ++n;
+        }
+        ASSERT_GT(n, 0);
+        EXPECT_LT(error / n, c.share * kAirspeed) << "every " << c.spacing << " s, circling in " << c.period << " s";
+    }
+}
+
 // The units a pilot chose stay unless metric units are asked for.
 TEST_F(FlightReplayTest, DisplayUnits) {
     const std::string metric = replayOf(kSteadyFlight, DisplayUnits::Metric).script;

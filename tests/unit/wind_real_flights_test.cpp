@@ -3,8 +3,9 @@
 // fixes itself and fits its own wind to each: over a circle flown at a steady
 // airspeed the ground velocities lie on a circle whose centre is the wind
 // (a least-squares circle fit). Where that fit is good and the wind worth
-// measuring, the instrument's wind for the altitude band it put the circle in
-// must agree within 25 degrees and 2.5 m/s.
+// measuring, the instrument's winds once it has taken the circle's last fix
+// must agree within 25 degrees and 2.5 m/s: the wind it offers the pilot,
+// and the wind of the altitude band it put the circle in.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,6 +18,7 @@
 
 #include <unistd.h>
 
+#include "flight/flight_values.h"
 #include "flight/wind.h"
 #include "flight_fixture.h"
 #include "display/screen_memory.h"
@@ -37,12 +39,14 @@ constexpr double kMinimumWindKmh = 3 * 3.6;  // 3 m/s
 constexpr double kDirectionTolerance = 25;   // degrees
 constexpr double kSpeedToleranceKmh = 2.5 * 3.6;
 constexpr double kCirclingRate = 4;          // degrees per second, at least
+constexpr int32_t kUnitsPerKmh = 2777;       // 1/10000 m/s
 
 const std::string kIgcDir = std::string(KV42_SHARED_DATA) + "/igc/";
 
 // Ground velocity between two fixes, at the time between them.
 struct Velocity {
     double time;  // seconds since 1970
+    int64_t to;   // time of the later fix
     double vx, vy;  // km/h east and north
     double altitude;  // m
     double track() const {
@@ -61,7 +65,7 @@ std::vector<Velocity> velocitiesOf(const igcreplay::IgcFlight& flight) {
             const double cosLat = std::cos((f.latitude + previous->latitude) / 2.0 / kUnitsPerDegree * kPi / 180);
             const double east = (f.longitude - previous->longitude) / kUnitsPerDegree * kMetresPerDegree * cosLat;
             const double north = (f.latitude - previous->latitude) / kUnitsPerDegree * kMetresPerDegree;
-            out.push_back({(double(f.time) + double(previous->time)) / 2, east / dt * 3.6, north / dt * 3.6,
+            out.push_back({(double(f.time) + double(previous->time)) / 2, f.time, east / dt * 3.6, north / dt * 3.6,
                            (f.pressureAltitude + previous->pressureAltitude) / 2.0});
         }
         previous = &f;
@@ -70,7 +74,7 @@ std::vector<Velocity> velocitiesOf(const igcreplay::IgcFlight& flight) {
 }
 
 struct Circle {
-    int64_t end;  // seconds since 1970
+    int64_t end;  // seconds since 1970: the circle's last fix
     double wx, wy, airspeed, residual;  // km/h
     double windSpeed() const { return std::hypot(wx, wy); }
     double windFrom() const {
@@ -112,7 +116,7 @@ Circle fitCircle(const std::vector<Velocity>& v, size_t from, size_t to) {
         sum += e * e;
     }
     c.residual = std::sqrt(sum / double(to - from + 1));
-    c.end = int64_t(std::ceil(v[to].time));
+    c.end = v[to].to;
     return c;
 }
 
@@ -157,7 +161,7 @@ struct Sample {
     bool valid;
     int band;
     WindValue bandWind;
-    WindValue current;
+    WindValue offered;  // what ENTER would take: gpsWind_curDirection and gpsWind_curStrength
 };
 
 class WindRealFlightTest : public FlightTest {
@@ -189,7 +193,8 @@ protected:
             if (!gps.timeValid || !calc) continue;
             Sample s{gpsWind_isValid(), calc->currentBandIndex(), {}, {}};
             s.bandWind = wind_profileEntry(s.band);
-            calc->currentWind(&s.current);
+            if (s.valid && hasValue(gpsWind_curDirection) && hasValue(gpsWind_curStrength))
+                s.offered = {int(gpsWind_curStrength.value / kUnitsPerKmh), int(gpsWind_curDirection.value / 100 % 360), 1};
             samples[gps.utcSeconds] = s;  // none of these flights crosses midnight
         }
         std::filesystem::remove(nmea);
@@ -202,25 +207,64 @@ protected:
     }
 };
 
-struct Tally {
-    int circles = 0, good = 0, noEstimate = 0, agree = 0, agreeDirection = 0;
-    int compared() const { return good - noEstimate; }
-    double rate(int n) const { return compared() ? 100.0 * n / compared() : 0; }
+// How often one of the instrument's winds agrees with the circles' own.
+struct Agreement {
+    int agree = 0, direction = 0;
+    void add(const WindValue& w, const Circle& c) {
+        const bool d = angleBetween(w.direction, c.windFrom()) <= kDirectionTolerance;
+        direction += d;
+        agree += d && std::fabs(w.speed - c.windSpeed()) <= kSpeedToleranceKmh;
+    }
+    Agreement& operator+=(const Agreement& o) {
+        agree += o.agree;
+        direction += o.direction;
+        return *this;
+    }
 };
 
-// The flights with long circling: one with its true airspeed recorded, three
-// without (the replay's airspeed is then the ground speed averaged over a circle).
+struct Tally {
+    int circles = 0, good = 0, noEstimate = 0;
+    Agreement offered, band;
+    int compared() const { return good - noEstimate; }
+    double rate(int n) const { return compared() ? 100.0 * n / compared() : 0; }
+    Tally& operator+=(const Tally& o) {
+        circles += o.circles;
+        good += o.good;
+        noEstimate += o.noEstimate;
+        offered += o.offered;
+        band += o.band;
+        return *this;
+    }
+    void print(const char* name) const {
+        std::printf("[ wind     ] %s: %d circles, %d with a good fit of %.0f km/h or more, %d before the instrument's "
+                    "first estimate in the band; of %d the offered wind agrees in %.0f%% (direction %.0f%%), the band "
+                    "wind in %.0f%% (direction %.0f%%)\n",
+                    name, circles, good, kMinimumWindKmh, noEstimate, compared(), rate(offered.agree),
+                    rate(offered.direction), rate(band.agree), rate(band.direction));
+    }
+};
+
+// The flights with long circling: one with its true airspeed recorded (ASW19),
+// three without (the replay's airspeed is then the ground speed averaged over
+// 30 s, about one circle).
 const char* const kFlights[] = {"2016-05-04_flarm-igc_ASG29E_TH_11h.igc", "2017-07-15_filser-lx5000_E1.igc",
                                 "2017-07-15_lx-eos_SW.igc", "2017-07-15_lxnav-lx8080_ASW19_1G.igc"};
 
-// Floors below what the estimator reaches (every flight 35% or more, 48% over
-// all, 56% on direction) and far above what a broken one reaches (a wind of
-// nothing, or the wind's reverse: none). The band wind follows a wind that
-// veers between thermals only slowly: after its first fits it takes a few
-// hundred more to move, so circles soon after a change disagree.
-constexpr double kFlightFloor = 25, kOverallFloor = 40, kDirectionFloor = 50;
+// Floors below what the estimator reaches and far above what a broken one
+// reaches (a wind of nothing, or the wind's reverse: none; fixes whose speed
+// is the chord to their neighbours, 10 to 20% slow in a circle: 48% overall).
+// The winds reach (offered / band): 11 h flight 52/44%, E1 69/71%, SW 84/83%,
+// ASW19 86/90%, all 71/69%, direction 74/70%. Both follow a wind that veers
+// between thermals slowly: after the first 50 fits each accepted fit moves
+// the offered wind by at most 2.2% and a band's by at most 1%, in two stages,
+// and a recording with a fix every 4 s gives a quarter of the fits a 1 Hz GPS
+// gives. On the 11-hour flight, whose light wind turns from thermal to
+// thermal, circles soon after a change disagree: there the circles' own winds
+// averaged over the 5 minutes before each circle agree with it in 84%, over
+// the hour before in 65%.
+constexpr double kFlightFloor = 35, kOverallFloor = 60, kDirectionFloor = 62;
 
-TEST_F(WindRealFlightTest, BandWindAgreesWithEachCirclesOwnFit) {
+TEST_F(WindRealFlightTest, WindsAgreeWithEachCirclesOwnFit) {
     Tally all;
     int flights = 0;
     for (const char* name : kFlights) {
@@ -242,33 +286,27 @@ TEST_F(WindRealFlightTest, BandWindAgreesWithEachCirclesOwnFit) {
             if (c.residual > kGoodResidualKmh || c.windSpeed() < kMinimumWindKmh) continue;
             ++t.good;
             const Sample* s = at(c.end);
-            if (!s || !s->valid || s->bandWind.time == 0) {
+            if (!s || !s->valid || s->bandWind.time == 0 || s->offered.time == 0) {
                 ++t.noEstimate;
                 continue;
             }
-            const bool direction = angleBetween(s->bandWind.direction, c.windFrom()) <= kDirectionTolerance;
-            t.agreeDirection += direction;
-            t.agree += direction && std::fabs(s->bandWind.speed - c.windSpeed()) <= kSpeedToleranceKmh;
+            t.offered.add(s->offered, c);
+            t.band.add(s->bandWind, c);
         }
-        std::printf("[ wind     ] %s: %d circles, %d with a good fit of %.0f km/h or more, %d before the "
-                    "instrument's first estimate in the band; of %d the band wind agrees in %d (%.0f%%), "
-                    "its direction in %d (%.0f%%)\n",
-                    name, t.circles, t.good, kMinimumWindKmh, t.noEstimate, t.compared(), t.agree, t.rate(t.agree),
-                    t.agreeDirection, t.rate(t.agreeDirection));
+        t.print(name);
         ASSERT_GT(t.compared(), 20) << name;
-        EXPECT_GE(t.rate(t.agree), kFlightFloor) << name;
-        all.circles += t.circles;
-        all.good += t.good;
-        all.noEstimate += t.noEstimate;
-        all.agree += t.agree;
-        all.agreeDirection += t.agreeDirection;
+        EXPECT_GE(t.rate(t.offered.agree), kFlightFloor) << name;
+        EXPECT_GE(t.rate(t.band.agree), kFlightFloor) << name;
+        all += t;
     }
     if (flights == 0) GTEST_SKIP() << "real data not found in " << kIgcDir;
-    std::printf("[ wind     ] all: of %d circles the band wind agrees in %d (%.0f%%), its direction in %d (%.0f%%)\n",
-                all.compared(), all.agree, all.rate(all.agree), all.agreeDirection, all.rate(all.agreeDirection));
-    RecordProperty("agreement_percent", int(all.rate(all.agree)));
-    EXPECT_GE(all.rate(all.agree), kOverallFloor);
-    EXPECT_GE(all.rate(all.agreeDirection), kDirectionFloor);
+    all.print("all");
+    RecordProperty("agreement_percent", int(all.rate(all.offered.agree)));
+    RecordProperty("band_agreement_percent", int(all.rate(all.band.agree)));
+    for (const Agreement& a : {all.offered, all.band}) {
+        EXPECT_GE(all.rate(a.agree), kOverallFloor);
+        EXPECT_GE(all.rate(a.direction), kDirectionFloor);
+    }
 }
 
 // Mid-way through the 11-hour flight the pilot takes the measured wind with
@@ -292,7 +330,7 @@ TEST_F(WindRealFlightTest, CruisePageShowsTrackSpeedAndTheTakenWind) {
     std::snprintf(expected, sizeof expected, "%03ld\xCB%3d", std::lround(gpsPublished().track / 100.0), gs);
     EXPECT_EQ(track, expected) << row(6);
     char wind[16];
-    std::snprintf(wind, sizeof wind, "%3ld", std::lround(wind_direction.value / 100.0));
+    std::snprintf(wind, sizeof wind, "%03ld", std::lround(wind_direction.value / 100.0) % 360);
     EXPECT_EQ(row(3).substr(9), std::string("Wind") + wind) << row(3);
     std::snprintf(wind, sizeof wind, "at%3d", int(std::lround(wind_speed.value / 5144.0)));
     EXPECT_EQ(row(4).substr(11), wind) << row(4);
