@@ -17,6 +17,16 @@ covers the instrument's rules of checking an airspace at most every 15 s,
 not for 2 minutes after a warning and not again for 8 minutes while the
 glider moves away.
 
+Entries through the floor or ceiling of an airspace that the glider has been
+laterally inside all the recorded flight are counted apart, not in the rate:
+the instrument's check is lateral only. It draws the airspace's outline in
+plan view into a picture along the track (150 s of flight ahead) and warns of
+a crossing of that outline; the floor and ceiling are only shown in the
+warning's text, and an outline that no row of the picture reaches ends the
+check with "No crossingDetected". A climb into such an airspace from below
+crosses no outline, so nothing in the check can warn of it (some are warned
+anyway, when the glider's path comes near the outline from inside).
+
   airspace_replay_check.py KV42NDB KV42IGC KV42SIM REAL_DATA_DIR
 Prints both rates; fails when a warning is off the path or fewer than 95 %
 of the entries were warned. Exit status 77 (skipped) when the real data or
@@ -61,7 +71,7 @@ SIDE_ROWS = 5
 SIDE_COLUMNS = 12 + 1
 PATH_COLUMNS = 4 + 1
 MIN_RECALL = 0.95
-TRACK_HALF_WINDOW_S = 2           # the replay's track: over 4 s around the fix
+TRACK_STEPS_S = (2, 8)            # the replay's track: five-point steps of the fix spacing, within these
 MAX_FIX_GAP_S = 20                # entries across a gap in the recording are not counted
 
 try:
@@ -235,21 +245,35 @@ def position_at(fixes, t):
     return (f[1], f[2])
 
 
+def velocity_at(fixes, t):
+    """Course (degrees) and speed (m/s) as the replay gives them to the
+    instrument: the five-point derivative with steps of the fix spacing."""
+    before = [f[0] for f in fixes if f[0] <= t]
+    after = [f[0] for f in fixes if f[0] > t]
+    spacing = after[0] - before[-1] if before and after else 1
+    step = min(max(spacing, TRACK_STEPS_S[0]), TRACK_STEPS_S[1])
+
+    def across(k):
+        a, b = position_at(fixes, t - k * step), position_at(fixes, t + k * step)
+        g = WGS84.Inverse(a[0], a[1], b[0], b[1])
+        return g["s12"] * math.sin(math.radians(g["azi1"])), g["s12"] * math.cos(math.radians(g["azi1"]))
+
+    (e1, n1), (e2, n2) = across(1), across(2)
+    east, north = (8 * e1 - e2) / (12 * step), (8 * n1 - n2) / (12 * step)
+    return math.degrees(math.atan2(east, north)), math.hypot(east, north)
+
+
 def on_path(space, fixes, t):
-    """The boundary of space lies ahead along the track, within the look-ahead.
-    Track and speed as the replay gives them to the instrument: over the four
-    seconds around the fix."""
+    """The boundary of space lies ahead along the track, within the look-ahead."""
     here_pos = position_at(fixes, t)
-    a, b = position_at(fixes, t - TRACK_HALF_WINDOW_S), position_at(fixes, t + TRACK_HALF_WINDOW_S)
-    course = WGS84.Inverse(a[0], a[1], b[0], b[1])
-    speed = course["s12"] / (2 * TRACK_HALF_WINDOW_S)
+    course, speed = velocity_at(fixes, t)
     reach = max(LOOK_AHEAD_M, LOOK_AHEAD_S * speed) + AHEAD_SLACK_M
     pixel = PIXEL_M / min(1.0, 128 / max(1.0, speed * 150 / MAP_UNIT_M))
     here = space.inside(*here_pos)
     along = 0.0
     while along <= reach:
         half = (SIDE_COLUMNS if along <= SIDE_ROWS * pixel else PATH_COLUMNS) * pixel
-        ahead = WGS84.Direct(here_pos[0], here_pos[1], course["azi1"], along)
+        ahead = WGS84.Direct(here_pos[0], here_pos[1], course, along)
         for across in range(-int(half), int(half) + 1, 40):
             p = WGS84.Direct(ahead["lat2"], ahead["lon2"], ahead["azi2"] + 90, across) if across else ahead
             if space.inside(p["lat2"], p["lon2"]) != here:
