@@ -23,6 +23,9 @@ public:
     virtual const char* narrationCommand(std::string_view line) { return nullptr; }
     // The composite bitmap changed and display updates are on.
     virtual void refreshDisplay() {}
+    // A command's instrument cycle is complete (the sound hardware takes the
+    // tone the audio step left).
+    virtual void cycleDone() {}
     // Where an interrupt's log lines go, written with write(2) from the
     // signal handler: the log window cannot be reached from there (default:
     // standard error).

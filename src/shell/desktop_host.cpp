@@ -10,6 +10,7 @@
 #include "shell/display_window.h"
 #include "shell/log_window.h"
 #include "shell/main_frame.h"
+#include "shell/vario_sound.h"
 
 namespace {
 
@@ -53,4 +54,8 @@ const char* DesktopHost::narrationCommand(std::string_view line) {
 
 void DesktopHost::refreshDisplay() {
     if (mainFrame) mainFrame->displayWindow()->Refresh(false);
+}
+
+void DesktopHost::cycleDone() {
+    if (mainFrame) mainFrame->varioSound().follow();
 }

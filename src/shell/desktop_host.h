@@ -1,7 +1,7 @@
 #pragma once
 // The instrument's host in the desktop program: debug lines to the log
 // window, message boxes, the assertion box, the narration commands of the
-// Info window and the display window's refresh.
+// Info window, the display window's refresh and the vario tone.
 #include "core/host.h"
 
 class DesktopHost : public Host {
@@ -13,4 +13,5 @@ public:
     [[noreturn]] void exitProgram(int status) override;
     const char* narrationCommand(std::string_view line) override;
     void refreshDisplay() override;
+    void cycleDone() override;
 };

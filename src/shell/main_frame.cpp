@@ -18,6 +18,7 @@
 #include "shell/ndb_map_window.h"
 #include "shell/remote_control.h"
 #include "shell/startup_dialogs.h"
+#include "shell/vario_sound.h"
 #include "core/debuglog.h"
 #include "flight/datalogger.h"
 #include "navdata/pointdb.h"
@@ -93,6 +94,7 @@ KV42Main::KV42Main(const std::string& startupScriptName)
     startupScriptName_ = startupScriptName;
     display_ = new TLXWindow(this);
     help_ = std::make_unique<HelpViewer>(this);
+    sound_ = std::make_unique<VarioSound>();
 
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(display_, 0);
@@ -122,6 +124,7 @@ void KV42Main::buildMenus() {
     file->Append(ID_SAVE_IGC, "Save &Flight as IGC...");
     file->Append(ID_NDB_MAP, "&Show NDB Map");
     file->Append(ID_NDB_UNKNOWN, "NDB - list &Unknown Airspaces");
+    file->AppendCheckItem(ID_SOUND, "Vario &Tone Sound");
     file->Append(ID_EXIT, "&Exit");
     menuBar->Append(file, "&File");
 
@@ -238,6 +241,9 @@ void KV42Main::onMenu(wxCommandEvent& event) {
         return;
     case ID_NDB_UNKNOWN:
         showUnknownAirspaces(this);
+        return;
+    case ID_SOUND:
+        onSoundMenu();
         return;
     case wxID_HELP:
         showHelpSearch();
@@ -414,3 +420,18 @@ void KV42Main::onMove(wxMoveEvent& event) {
 }
 
 void KV42Main::onHelpKey(wxHelpEvent&) { showHelpSearch(); }
+
+// The check item follows the device: a machine without sound says so once
+// and the demonstration goes on silent.
+void KV42Main::onSoundMenu() {
+    if (sound_->isOpen()) {
+        sound_->close();
+    } else {
+        std::string why;
+        if (!sound_->open(&why))
+            wxMessageBox("The vario tone cannot be played: " + wxString::FromUTF8(why) +
+                             "\nThe demonstration goes on without sound.",
+                         "Sound", wxOK | wxICON_WARNING, this);
+    }
+    GetMenuBar()->Check(ID_SOUND, sound_->isOpen());
+}

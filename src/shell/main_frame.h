@@ -16,6 +16,7 @@ class KV42RCU;
 class KV42SimulationCommandDialog;
 struct PilotFileResult;
 class TLXWindow;
+class VarioSound;
 
 class KV42Main : public wxFrame {
 public:
@@ -28,6 +29,8 @@ public:
         ID_NDB_UNKNOWN = 125,
         // Additions for the pilot's own files.
         ID_REPLAY_IGC = 126, ID_COMPILE_SITE = 127, ID_SAVE_IGC = 128,
+        // The vario tone on the sound device (off at start).
+        ID_SOUND = 129,
     };
     static constexpr size_t kMaxDatabasePath = 195;
 
@@ -63,6 +66,7 @@ public:
     ChooseDemoModeDialog* demoModeDialog() const { return demoModeDialog_; }
     BannerDialog* banner(int language) const { return language == 1 ? bannerGerman_ : bannerEnglish_; }
     HelpViewer* help() const { return help_.get(); }
+    VarioSound& varioSound() const { return *sound_; }
     const std::string& startupScriptName() const { return startupScriptName_; }
 
 private:
@@ -75,6 +79,7 @@ private:
     void onReplayFlightMenu();
     void reportToPilot(const PilotFileResult& result, const wxString& title);
     void onCompileSiteMenu();
+    void onSoundMenu();
     void onClose(wxCloseEvent& event);
     void onMove(wxMoveEvent& event);
     void onHelpKey(wxHelpEvent& event);
@@ -90,5 +95,6 @@ private:
     TLXWindow* display_;
     InfoWindow* info_ = nullptr;
     std::unique_ptr<HelpViewer> help_;
+    std::unique_ptr<VarioSound> sound_;
     wxString helpFile_;
 };

@@ -71,6 +71,7 @@ const char* ExecuteCommand(const char* text, bool echo) {
     callEntryPoint(EntryPoint::RefreshDisplay);
     callEntryPoint(EntryPoint::DeferredDumps);
     if (displayRefreshEnabled && displayUpdatesOn && displayDirty) host().refreshDisplay();
+    host().cycleDone();
     return nullptr;
 }
 

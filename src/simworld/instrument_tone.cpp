@@ -29,7 +29,7 @@ ToneSettings instrumentTone() {
 
 SimulatedTimeTone::SimulatedTimeTone(int sampleRate) : synth_(sampleRate), buffer_(kPieceSamples) {}
 
-bool SimulatedTimeTone::follow(const Sink& sink) {
+bool SimulatedTimeTone::follow(const Sink& sink, int64_t limit) {
     const int64_t now = sched_appliedTicks();
     if (!started_ || now < startTicks_) {  // a fresh clock (a program reset) starts over
         started_ = true;
@@ -38,13 +38,15 @@ bool SimulatedTimeTone::follow(const Sink& sink) {
     }
     // Counted from the start, so that no rounding adds up over a long run.
     const int64_t due = (now - startTicks_) * synth_.sampleRate() / TICKS_PER_SECOND;
+    const int64_t heardUntil = rendered_ + std::min(due - rendered_, std::max<int64_t>(limit, 0));
     bool accepted = true;
-    while (accepted && rendered_ < due) {
-        const size_t n = size_t(std::min<int64_t>(due - rendered_, int64_t(buffer_.size())));
+    while (accepted && rendered_ < heardUntil) {
+        const size_t n = size_t(std::min<int64_t>(heardUntil - rendered_, int64_t(buffer_.size())));
         synth_.render(tone_, buffer_.data(), n);
         rendered_ += int64_t(n);
         accepted = sink(buffer_.data(), n);
     }
+    if (accepted) rendered_ = due;
     tone_ = instrumentTone();
     return accepted;
 }

@@ -21,9 +21,11 @@ public:
     using Sink = std::function<bool(const int16_t* samples, size_t count)>;
 
     explicit SimulatedTimeTone(int sampleRate);
-    // Returns false when the sink refused a piece.
-    bool follow(const Sink& sink);
-    // Samples rendered so far.
+    // Returns false when the sink refused a piece. At most limit samples are
+    // rendered; the rest of the time passes unheard (a sound device that
+    // cannot keep up with the simulation).
+    bool follow(const Sink& sink, int64_t limit = INT64_MAX);
+    // Samples of the simulated time so far, heard or not.
     int64_t samples() const { return rendered_; }
 
 private:
