@@ -28,7 +28,7 @@ const MLPair clubModeQuestion = {
 const MLPair clubHomeQuestion = {
     "GPS shows you at === %7.7s ====\nPress ENTER:\n set altimeter to %6.6s %6.6s &\nhome to %7.7s.\n"
     "Press HELP:\n no action.",
-    "GPS: Sie sind in === %7.7s ===\nENTER dr\xBB" "cken:\n H\xBAhenmesser auf %6.6s %6.6s &\nHeimat auf %7.7s.\n"
+    "GPS: Sie sind in === %7.7s ===\nENTER dr\xBB" "cken:\n H\xBAhenmesser auf %6.6s %6.6s &\nHeimat: %7.7s.\n"
     "HELP dr\xBB" "cken:\n nichts tun."};
 const MLPair clubWindQuestion = {
     "KV42 measured wind is from\n%03d\xC5\xBF%4d %s.\nYou have set\n%03d\xC5\xBF%4d %s.\nSet KV42 wind\n"
