@@ -64,13 +64,13 @@ grep -q "^kv42ndb: cannot write keep.ndb: " out.txt; check "failed write: messag
 check "compile: exit status 0" $?
 has_line out.txt "kept point 'EDKV' from 'Dahlemer Binz'"; check "compile: -v lists points" $?
 has_line out.txt "kept airspace 'CTR ETNN' (line 16)"; check "compile: -v lists airspaces" $?
-has_line out.txt "wrote SITE.NDB for site 1 (the start-up site): 19 points, 5 airspaces; home 'EDKA', reference 50.80000,6.20000"
+has_line out.txt "wrote SITE.NDB for site 1 (the start-up site): 24 points, 6 airspaces; home 'EDKA', reference 50.80000,6.20000"
 check "compile: summary" $?
 
 printf 'L SITE.NDB\n' > load.tst
 "$sim" -Fload.tst > out.txt 2>&1
 check "load: exit status 0" $?
-has_line out.txt "; 19 ROM points added to site"; check "load: points indexed" $?
+has_line out.txt "; 24 ROM points added to site"; check "load: points indexed" $?
 ! grep -q "Command Error" out.txt; check "load: no error" $?
 
 # --task-script: the CUP file's first task, set on the compiled site by stepping.

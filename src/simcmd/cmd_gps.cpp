@@ -102,7 +102,7 @@ const char* gpsCommand(const Command& cmd) {
     switch (parts < 2 ? 0 : option) {
     case 'F':
         if (!names.word(name)) return "G F filename expected.\n";
-        return replaceFile(gpsInputFile, name, FileUse::Reading);
+        return replaceFile(gpsInputFile, scriptRelativeInput(name), FileUse::Reading);
     case 'L':
         if (!names.word(name)) return "G L filename expected.\n";
         return replaceFile(gpsOutputFile, name, FileUse::Writing);

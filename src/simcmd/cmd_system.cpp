@@ -60,7 +60,7 @@ const char* loadDatabaseCommand(const Command& cmd) {
     while (!name.empty() && std::isspace((unsigned char)name.back())) name.pop_back();
     if (name.empty()) return "Missing filename.NDB";
     if (name.size() > kMaxFileName) return "File name too long";
-    if (const char* error = LoadNDBfile(name.c_str())) return error;
+    if (const char* error = LoadNDBfile(scriptRelativeInput(name).c_str())) return error;
     lastNdbFile = name;
     return nullptr;
 }

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -167,6 +168,14 @@ std::string besideCallingScript(const char* name) {
     const size_t slash = caller.rfind('/');
     if (slash == std::string::npos) return "";
     return caller.substr(0, slash + 1) + name;
+}
+
+std::string scriptRelativeInput(const std::string& name) {
+    std::error_code error;
+    if (std::filesystem::exists(name, error)) return name;
+    const std::string beside = besideCallingScript(name.c_str());
+    if (!beside.empty() && std::filesystem::exists(beside, error)) return beside;
+    return name;
 }
 
 void openCommandFile(const char* name) {

@@ -11,6 +11,12 @@ constexpr int kMaxScriptLine = 200;  // longer lines are read in pieces
 
 // Pushes a script ("@"). Errors go to the debug log only.
 void openCommandFile(const char* name);
+
+// The file a script names for reading (a GPS input file, a navigation
+// database): a relative name not found from the working directory is looked
+// up beside the innermost script, as nested scripts are; the name itself when
+// neither place has it.
+std::string scriptRelativeInput(const std::string& name);
 // Pushes an already open stream as a script without the start and end lines
 // (kv42sim reads standard input this way). The stream is not closed.
 void openCommandStream(FILE* stream, const char* name);

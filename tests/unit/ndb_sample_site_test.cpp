@@ -28,11 +28,11 @@ TEST_F(SampleSiteTest, LoadsWithoutMessage) {
     EXPECT_EQ(report, nullptr) << report;
     ASSERT_TRUE(SiteInfo::siteValid());
     EXPECT_EQ(nameOf(homePoint()), "Aachen");
-    EXPECT_EQ(SiteInfo::indexCount(), 20);
+    EXPECT_EQ(SiteInfo::indexCount(), 25);  // the 24 points of eifel.cup and the home copy
     uint32_t length = 0;
     const uint8_t* block = SiteInfo::airspaceBlock(&length);
     ASSERT_NE(block, nullptr);
-    EXPECT_EQ(AirspaceBlockView(block, length).count(), 5);
+    EXPECT_EQ(AirspaceBlockView(block, length).count(), 6);
 }
 
 // The same options as data/make_sample_site.sh.

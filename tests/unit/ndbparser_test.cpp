@@ -434,7 +434,7 @@ TEST_F(NdbParserTest, UTF16IsRefusedInOneLine) {
 TEST_F(NdbParserTest, CompiledFileCutShortIsRefused) {
     std::ifstream in(std::string(KV42_SOURCE_DIR) + "/data/EIFEL.NDB", std::ios::binary);
     std::string site((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    ASSERT_NE(site.find(",Points 19,Airspace bytes 495\n"), std::string::npos);
+    ASSERT_NE(site.find(",Points 24,Airspace bytes 489\n"), std::string::npos);
     ASSERT_EQ(load(site), "");
     ASSERT_EQ(load(kHeader + kTwoPoints), "");
     size_t firstPoint = site.find("\nP ") + 1, firstAirspace = site.find("\nA ") + 1;
@@ -443,9 +443,9 @@ TEST_F(NdbParserTest, CompiledFileCutShortIsRefused) {
         size_t at;
         const char* report;
     } cases[] = {
-        {"after the header", firstPoint, "File ends early: 0 of 19 points, 0 of 495 airspace bytes\n"},
+        {"after the header", firstPoint, "File ends early: 0 of 24 points, 0 of 489 airspace bytes\n"},
         {"at byte 679", 679, nullptr},
-        {"before the airspace", firstAirspace, "File ends early: 19 of 19 points, 0 of 495 airspace bytes\n"},
+        {"before the airspace", firstAirspace, "File ends early: 24 of 24 points, 0 of 489 airspace bytes\n"},
         {"in the airspace, at a line end", site.find('\n', firstAirspace + 200) + 1, nullptr},
         {"in the airspace, inside a line", site.size() - 10, nullptr},
     };
@@ -453,7 +453,7 @@ TEST_F(NdbParserTest, CompiledFileCutShortIsRefused) {
     std::string head = site.substr(0, 679);
     ASSERT_NE(head.find("\nP \"Koeln B\""), std::string::npos);
     ASSERT_EQ(head.find("\nP ", head.find("\nP \"Koeln B\"") + 1), std::string::npos);
-    EXPECT_EQ(load(head).substr(0, 57), "File ends early: 4 of 19 points, 0 of 495 airspace bytes\n");
+    EXPECT_EQ(load(head).substr(0, 57), "File ends early: 4 of 24 points, 0 of 489 airspace bytes\n");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::string report = load(site.substr(0, c.at));

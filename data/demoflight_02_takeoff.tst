@@ -1,0 +1,218 @@
+! demoflight_02_takeoff: 10:18:29 to 10:19:22 of the prepared flight (made by make_demo_flight.py)
+G F demoflight_02_takeoff.nmea
+T 1
+I A -42.0
+I P 5.6
+I V 0.00
+T 1
+I A -42.0
+I P 6.8
+I V 0.00
+T 1
+I A -42.0
+I P 8.1
+I V 0.00
+T 1
+I A -42.0
+I P 9.4
+I V 0.00
+T 1
+I A -42.0
+I P 10.8
+I V 0.00
+T 1
+I A -42.0
+I P 12.2
+I V 0.00
+T 1
+I A -42.0
+I P 13.7
+I V 0.00
+T 1
+I A -42.0
+I P 15.2
+I V 0.00
+T 1
+I A -42.0
+I P 16.8
+I V 0.00
+T 1
+I A -42.0
+I P 18.3
+I V 0.00
+T 1
+I A -42.0
+I P 19.9
+I V 0.00
+T 1
+I A -42.0
+I P 21.5
+I V 0.00
+T 1
+I A -42.0
+I P 23.1
+I V 0.00
+T 1
+I A -42.0
+I P 25.6
+I V 0.00
+T 1
+I A -42.0
+I P 28.1
+I V 0.00
+T 1
+I A -42.0
+I P 30.8
+I V 0.00
+T 1
+I A -42.0
+I P 33.6
+I V -0.25
+T 1
+I A -42.0
+I P 36.4
+I V -0.75
+T 1
+I A -43.0
+I P 39.3
+I V -0.75
+T 1
+I A -45.0
+I P 42.2
+I V -0.75
+T 1
+I A -45.0
+I P 45.2
+I V -0.75
+T 1
+I A -45.0
+I P 48.2
+I V -0.50
+T 1
+I A -46.0
+I P 51.3
+I V -0.75
+T 1
+I A -47.0
+I P 76.6
+I V -0.75
+T 1
+I A -48.0
+I P 76.6
+I V -0.75
+T 1
+I A -48.0
+I P 78.0
+I V -0.31
+T 1
+I A -49.0
+I P 86.8
+I V 0.13
+T 1
+I A -48.3
+I P 89.0
+I V 0.31
+T 1
+I A -47.5
+I P 91.2
+I V 0.75
+T 1
+I A -46.8
+I P 93.4
+I V 0.56
+T 1
+I A -46.0
+I P 95.6
+I V 0.38
+T 1
+I A -46.0
+I P 99.2
+I V 0.19
+T 1
+I A -46.0
+I P 102.7
+I V 0.00
+T 1
+I A -46.0
+I P 106.3
+I V 0.63
+T 1
+I A -46.0
+I P 109.8
+I V 1.25
+T 1
+I A -43.5
+I P 110.2
+I V 1.88
+T 1
+I A -41.0
+I P 110.6
+I V 2.50
+T 1
+I A -38.5
+I P 110.9
+I V 2.69
+T 1
+I A -36.0
+I P 111.3
+I V 2.88
+T 1
+I A -32.8
+I P 111.2
+I V 3.06
+T 1
+I A -29.5
+I P 111.2
+I V 3.25
+T 1
+I A -26.3
+I P 111.1
+I V 2.81
+T 1
+I A -23.0
+I P 111.1
+I V 2.38
+T 1
+I A -21.5
+I P 112.2
+I V 1.94
+T 1
+I A -20.0
+I P 113.3
+I V 1.50
+T 1
+I A -18.5
+I P 114.5
+I V 1.69
+T 1
+I A -17.0
+I P 115.6
+I V 1.88
+T 1
+I A -14.8
+I P 116.3
+I V 2.06
+T 1
+I A -12.5
+I P 117.0
+I V 2.25
+T 1
+I A -10.3
+I P 117.7
+I V 2.19
+T 1
+I A -8.0
+I P 118.5
+I V 2.13
+T 1
+I A -6.0
+I P 119.0
+I V 2.06
+T 1
+I A -4.0
+I P 119.6
+I V 2.00
+T 1
+I A -2.0
+I P 120.2
+I V 1.69

@@ -1,0 +1,202 @@
+! demoflight_06_joins: 10:29:31 to 10:30:20 of the prepared flight (made by make_demo_flight.py)
+G F demoflight_06_joins.nmea
+T 1
+I A 797.0
+I P 90.8
+I V 1.50
+T 1
+I A 798.0
+I P 89.3
+I V 1.25
+T 1
+I A 799.0
+I P 87.8
+I V 1.00
+T 1
+I A 800.0
+I P 86.3
+I V 1.00
+T 1
+I A 801.0
+I P 84.8
+I V 1.00
+T 1
+I A 802.0
+I P 87.4
+I V 1.00
+T 1
+I A 803.0
+I P 90.0
+I V 1.00
+T 1
+I A 804.0
+I P 92.6
+I V 1.31
+T 1
+I A 805.0
+I P 95.3
+I V 1.63
+T 1
+I A 807.3
+I P 94.2
+I V 1.94
+T 1
+I A 809.5
+I P 93.1
+I V 2.25
+T 1
+I A 811.8
+I P 92.0
+I V 1.63
+T 1
+I A 814.0
+I P 91.0
+I V 1.00
+T 1
+I A 813.8
+I P 91.4
+I V 0.38
+T 1
+I A 813.5
+I P 91.9
+I V -0.25
+T 1
+I A 813.3
+I P 92.3
+I V 0.00
+T 1
+I A 813.0
+I P 92.8
+I V 0.25
+T 1
+I A 813.8
+I P 92.6
+I V 0.50
+T 1
+I A 814.5
+I P 92.5
+I V 0.75
+T 1
+I A 815.3
+I P 92.4
+I V 0.88
+T 1
+I A 816.0
+I P 92.2
+I V 1.00
+T 1
+I A 817.3
+I P 92.1
+I V 1.13
+T 1
+I A 818.5
+I P 92.0
+I V 1.25
+T 1
+I A 819.8
+I P 91.8
+I V 1.06
+T 1
+I A 821.0
+I P 91.7
+I V 0.88
+T 1
+I A 821.5
+I P 92.2
+I V 0.69
+T 1
+I A 822.0
+I P 92.6
+I V 0.50
+T 1
+I A 822.5
+I P 93.1
+I V 0.88
+T 1
+I A 823.0
+I P 93.6
+I V 1.25
+T 1
+I A 825.0
+I P 94.6
+I V 1.63
+T 1
+I A 827.0
+I P 95.7
+I V 2.00
+T 1
+I A 829.0
+I P 96.8
+I V 1.88
+T 1
+I A 831.0
+I P 97.8
+I V 1.75
+T 1
+I A 832.5
+I P 95.9
+I V 1.63
+T 1
+I A 834.0
+I P 94.0
+I V 1.50
+T 1
+I A 835.5
+I P 92.0
+I V 1.19
+T 1
+I A 837.0
+I P 90.1
+I V 0.88
+T 1
+I A 837.3
+I P 91.0
+I V 0.56
+T 1
+I A 837.5
+I P 91.9
+I V 0.25
+T 1
+I A 837.8
+I P 92.8
+I V 0.38
+T 1
+I A 838.0
+I P 93.7
+I V 0.50
+T 1
+I A 838.8
+I P 93.5
+I V 0.63
+T 1
+I A 839.5
+I P 93.2
+I V 0.75
+T 1
+I A 840.3
+I P 92.9
+I V 0.94
+T 1
+I A 841.0
+I P 92.7
+I V 1.13
+T 1
+I A 842.5
+I P 92.7
+I V 1.31
+T 1
+I A 844.0
+I P 92.8
+I V 1.50
+T 1
+I A 845.5
+I P 92.9
+I V 1.56
+T 1
+I A 847.0
+I P 92.9
+I V 1.63
+T 1
+I A 848.8
+I P 92.1
+I V 1.69

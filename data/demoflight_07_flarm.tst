@@ -1,0 +1,114 @@
+! demoflight_07_flarm: 10:30:21 to 10:30:48 of the prepared flight (made by make_demo_flight.py)
+G F demoflight_07_flarm.nmea
+T 1
+I A 850.5
+I P 91.3
+I V 1.75
+T 1
+I A 852.3
+I P 90.5
+I V 1.44
+T 1
+I A 854.0
+I P 89.7
+I V 1.13
+T 1
+I A 854.5
+I P 91.0
+I V 0.81
+T 1
+I A 855.0
+I P 92.4
+I V 0.50
+T 1
+I A 855.5
+I P 93.8
+I V 0.88
+T 1
+I A 856.0
+I P 95.2
+I V 1.25
+T 1
+I A 858.0
+I P 95.3
+I V 1.63
+T 1
+I A 860.0
+I P 95.4
+I V 2.00
+T 1
+I A 862.0
+I P 95.6
+I V 2.19
+T 1
+I A 864.0
+I P 95.7
+I V 2.38
+T 1
+I A 866.8
+I P 93.4
+I V 2.56
+T 1
+I A 869.5
+I P 91.2
+I V 2.75
+T 1
+I A 872.3
+I P 88.9
+I V 2.38
+T 1
+I A 875.0
+I P 86.6
+I V 2.00
+T 1
+I A 876.3
+I P 89.6
+I V 1.63
+T 1
+I A 877.5
+I P 92.5
+I V 1.25
+T 1
+I A 878.8
+I P 95.4
+I V 1.06
+T 1
+I A 880.0
+I P 98.4
+I V 0.88
+T 1
+I A 880.5
+I P 96.2
+I V 0.69
+T 1
+I A 881.0
+I P 94.1
+I V 0.50
+T 1
+I A 881.5
+I P 91.9
+I V 0.38
+T 1
+I A 882.0
+I P 89.8
+I V 0.25
+T 1
+I A 882.0
+I P 88.8
+I V 0.13
+T 1
+I A 882.0
+I P 87.9
+I V 0.00
+T 1
+I A 882.0
+I P 86.9
+I V 0.25
+T 1
+I A 882.0
+I P 85.9
+I V 0.50
+T 1
+I A 883.0
+I P 85.3
+I V 0.75

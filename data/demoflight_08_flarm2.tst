@@ -1,0 +1,210 @@
+! demoflight_08_flarm2: 10:30:49 to 10:31:40 of the prepared flight (made by make_demo_flight.py)
+G F demoflight_08_flarm2.nmea
+T 1
+I A 884.0
+I P 84.7
+I V 1.00
+T 1
+I A 885.0
+I P 84.1
+I V 1.13
+T 1
+I A 886.0
+I P 83.5
+I V 1.25
+T 1
+I A 887.5
+I P 85.8
+I V 1.38
+T 1
+I A 889.0
+I P 88.1
+I V 1.50
+T 1
+I A 890.5
+I P 90.4
+I V 2.00
+T 1
+I A 892.0
+I P 92.6
+I V 2.50
+T 1
+I A 895.5
+I P 91.4
+I V 3.00
+T 1
+I A 899.0
+I P 90.1
+I V 3.50
+T 1
+I A 902.5
+I P 88.8
+I V 3.00
+T 1
+I A 906.0
+I P 87.5
+I V 2.50
+T 1
+I A 907.5
+I P 87.2
+I V 2.00
+T 1
+I A 909.0
+I P 86.9
+I V 1.50
+T 1
+I A 910.5
+I P 86.6
+I V 1.25
+T 1
+I A 912.0
+I P 86.3
+I V 1.00
+T 1
+I A 912.5
+I P 88.0
+I V 0.75
+T 1
+I A 913.0
+I P 89.8
+I V 0.50
+T 1
+I A 913.5
+I P 91.6
+I V 0.63
+T 1
+I A 914.0
+I P 93.3
+I V 0.75
+T 1
+I A 915.0
+I P 92.3
+I V 0.88
+T 1
+I A 916.0
+I P 91.3
+I V 1.00
+T 1
+I A 917.0
+I P 90.3
+I V 0.94
+T 1
+I A 918.0
+I P 89.3
+I V 0.88
+T 1
+I A 918.8
+I P 89.7
+I V 0.81
+T 1
+I A 919.5
+I P 90.1
+I V 0.75
+T 1
+I A 920.3
+I P 90.5
+I V 1.31
+T 1
+I A 921.0
+I P 90.9
+I V 1.88
+T 1
+I A 924.0
+I P 91.7
+I V 2.44
+T 1
+I A 927.0
+I P 92.6
+I V 3.00
+T 1
+I A 930.0
+I P 93.4
+I V 2.88
+T 1
+I A 933.0
+I P 94.2
+I V 2.75
+T 1
+I A 935.5
+I P 94.2
+I V 2.63
+T 1
+I A 938.0
+I P 94.1
+I V 2.50
+T 1
+I A 940.5
+I P 94.1
+I V 2.06
+T 1
+I A 943.0
+I P 94.0
+I V 1.63
+T 1
+I A 943.8
+I P 93.8
+I V 1.19
+T 1
+I A 944.5
+I P 93.6
+I V 0.75
+T 1
+I A 945.3
+I P 93.3
+I V 1.00
+T 1
+I A 946.0
+I P 93.1
+I V 1.25
+T 1
+I A 947.8
+I P 92.9
+I V 1.50
+T 1
+I A 949.5
+I P 92.8
+I V 1.75
+T 1
+I A 951.3
+I P 92.7
+I V 1.50
+T 1
+I A 953.0
+I P 92.5
+I V 1.25
+T 1
+I A 953.8
+I P 91.7
+I V 1.00
+T 1
+I A 954.5
+I P 90.9
+I V 0.75
+T 1
+I A 955.3
+I P 90.0
+I V 0.56
+T 1
+I A 956.0
+I P 89.2
+I V 0.38
+T 1
+I A 956.0
+I P 90.1
+I V 0.19
+T 1
+I A 956.0
+I P 91.1
+I V 0.00
+T 1
+I A 956.0
+I P 92.0
+I V 0.63
+T 1
+I A 956.0
+I P 93.0
+I V 1.25
+T 1
+I A 958.5
+I P 93.3
+I V 1.88

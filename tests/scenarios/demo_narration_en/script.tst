@@ -1,0 +1,4 @@
+! The English competition narration flies the prepared flight to its end,
+! every passage answered as the narration says: the transcript keeps its
+! pages, questions, warnings and screens; screen.png the last page.
+@../../../data/KV42demo.tst
