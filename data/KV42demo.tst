@@ -11,7 +11,10 @@ AA a turnpoint, the final glide and the landing, about 40 minutes
 AA of flying. On the way it shows every page of the instrument.
 AA Read each passage, then press Continue. Press Experiment at any
 AA time to try the KV42 yourself.
+AW
 P title_page
+AT The title page
+AA At power-on the KV42 shows its name and software version.
 AW
 AE
 AT Knobs and buttons
