@@ -48,12 +48,6 @@ AA Leverkusen, Wende am Bahnhof Remscheid (Zylinder 2,5 km) und Ziel
 AA in einem Zylinder von 3 km um Leverkusen. Das KV42 überwacht
 AA diese Zonen und meldet dem Piloten, wenn er sie erreicht.
 AW
-P AAT_setup_page
-AT Die Seite der Area-Aufgabe
-AA Für eine Area-Aufgabe (AAT) wird hier jedes Wendegebiet
-AA eingerichtet: Form, Radialen, kleinster und größter Radius.
-AA Die heutige Aufgabe hat feste Wendepunkte und braucht sie nicht.
-AW
 P glider_setup_page
 AT Die Flugzeugseite
 AA Der Flugzeugtyp aus der Bibliothek des KV42, hier die ASW 19,
@@ -375,6 +369,17 @@ AA Save Flight as IGC) oder über die Verbindungsseiten.
 C datalog_startStopButton
 B U E
 AW
+P rules_page
+: competitionRules 1
+P AAT_setup_page
+AT Die Seite der Area-Aufgabe
+AA Stehen die Regeln auf Area-Aufgabe (AAT), bietet das KV42 diese
+AA Seite an: hier wird jedes Wendegebiet mit Punkt, Form, Radialen,
+AA kleinstem und größtem Radius eingerichtet. Die Gebiete treten
+AA dann an die Stelle der Wendepunkte der Aufgabe.
+AW
+P rules_page
+: competitionRules 0
 P PCLink_page
 AT Die PC-Verbindung
 AA Überträgt den Flug zum PC und lädt von dort eine

@@ -46,12 +46,6 @@ AA turn at Remscheid station (a 2.5 km cylinder) and finish in a
 AA 3 km cylinder around Leverkusen. The KV42 watches these zones
 AA and tells the pilot when each one is reached.
 AW
-P AAT_setup_page
-AT The area task page
-AA For an assigned area task each turn area is set up here: its
-AA shape, the radials and the least and greatest radius. Today's
-AA task has fixed turnpoints, so the page is not needed.
-AW
 P glider_setup_page
 AT The glider page
 AA The glider type from the KV42's library, here the ASW 19, with
@@ -354,6 +348,17 @@ AA file (File, Save Flight as IGC) or from the link pages.
 C datalog_startStopButton
 B U E
 AW
+P rules_page
+: competitionRules 1
+P AAT_setup_page
+AT The area task page
+AA With the rules switched to an assigned area task (AAT) the KV42
+AA offers this page: each turn area is set up here with its point,
+AA shape, radials and least and greatest radius. The areas then
+AA take the place of the turnpoints in the task.
+AW
+P rules_page
+: competitionRules 0
 P PCLink_page
 AT The PC link page
 AA Sends the flight log to the PC and loads a site database from it.
