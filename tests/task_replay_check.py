@@ -169,9 +169,12 @@ def main():
             lines = []
         inserts.setdefault(at, []).extend(["! probe %d" % n] + lines + probes)
     # The turnpoints are confirmed by hand here: the recorder's turnpoint
-    # notifier would confirm them a second time.
+    # notifier would confirm them a second time. The declaration marks its
+    # cylinders as assigned areas: here they are flown as turnpoints (the
+    # targets stay on the areas' centres).
     gps_file = next(i for i, l in enumerate(script) if l.startswith("G F "))
     inserts.setdefault(gps_file, []).insert(0, ": datalog_TPnotifyType 0")
+    inserts[gps_file].insert(0, ": competitionRules 0")
     out = []
     for i, line in enumerate(script):
         if i in inserts:

@@ -77,8 +77,6 @@ DeclaredTaskResult declaredTaskReplay(const DeclaredTaskOptions& options) {
                   " turnpoints; the instrument holds " + std::to_string(kMaxTaskTurnpoints);
         return r;
     }
-    if (task.areaTask)
-        r.messages.push_back("area task: the area centres become turnpoints (assigned areas are not in this build)");
 
     // The site: take-off place first (it becomes the home point), then the task, then the landing place.
     std::vector<SitePoint> points;
@@ -145,7 +143,24 @@ DeclaredTaskResult declaredTaskReplay(const DeclaredTaskOptions& options) {
         in.taskShortNames.push_back(shortOf[i]);
     }
     in.zones = igcTaskZones(task);
-    for (const std::string& n : in.zones.notes) r.messages.push_back(n);
+    // An area task has no turnpoint zones: what is said of them does not apply.
+    for (const std::string& n : in.zones.notes)
+        if (!task.areaTask || n.find("turnpoint") == std::string::npos) r.messages.push_back(n);
+    std::vector<std::string> areaNotes;
+    in.areas = igcTaskAreas(task, areaNotes);
+    for (const std::string& n : areaNotes) r.messages.push_back(n);
+    if (task.areaTask) {
+        in.taskTimeSeconds = task.taskTimeSeconds.value_or(0);
+        char note[120];
+        std::snprintf(note, sizeof note, "area task: %zu areas around the turnpoints", in.areas.size());
+        std::string m = note;
+        if (in.taskTimeSeconds > 0) {
+            std::snprintf(note, sizeof note, ", minimum time %d:%02d", in.taskTimeSeconds / 3600,
+                          in.taskTimeSeconds / 60 % 60);
+            m += note;
+        }
+        r.messages.push_back(m);
+    }
     const TaskScript script = makeTaskScript(in);
     if (!script.ok) {
         r.error = script.error;

@@ -14,6 +14,10 @@ constexpr int kFirstZoneIndex = -1;         // the start's zone number in IGC zo
 
 // The zone-line sources.
 constexpr std::string_view kZonePrefixes[] = {"LSEEYOU OZ=", "LXCMOZ=", "LLXVOZ="};
+// The task lines that carry an area task's time.
+constexpr std::string_view kTaskLinePrefixes[] = {"LSEEYOU TSK,", "LXCMTSK,", "LLXVTSK,"};
+constexpr std::string_view kTaskTimeKey = "TaskTime=";
+constexpr int32_t kLongestTaskSeconds = 24 * 3600;
 
 bool allDigits(std::string_view s) {
     if (s.empty()) return false;
@@ -88,6 +92,18 @@ IgcDeclaredTask readIgcTask(std::string_view text) {
             continue;
         }
         if (line[0] != 'L') continue;
+        for (std::string_view prefix : kTaskLinePrefixes) {
+            if (line.substr(0, prefix.size()) != prefix) continue;
+            const size_t at = line.find(kTaskTimeKey);
+            if (at == std::string_view::npos) break;
+            std::string_view value = line.substr(at + kTaskTimeKey.size());
+            value = value.substr(0, value.find(','));
+            const std::optional<int32_t> seconds = parseTaskTime(value);
+            if (!seconds) problem("task time '" + std::string(value) + "' not understood");
+            // Recorders that write two forms: the first wins, as for the zones.
+            else if (!task.taskTimeSeconds) task.taskTimeSeconds = seconds;
+            break;
+        }
         for (std::string_view prefix : kZonePrefixes) {
             if (line.substr(0, prefix.size()) != prefix) continue;
             std::string why;
@@ -127,6 +143,30 @@ IgcDeclaredTask readIgcTask(std::string_view text) {
     for (const ObservationZone& z : task.zones) task.areaTask = task.areaTask || z.area;
     task.present = true;
     return task;
+}
+
+std::optional<int32_t> parseTaskTime(std::string_view value) {
+    int64_t seconds = 0;
+    if (!value.empty() && value.back() == 's') {
+        value.remove_suffix(1);
+        if (!allDigits(value) || value.size() > 6) return std::nullopt;
+        seconds = std::atoll(std::string(value).c_str());
+    } else {
+        // HH:MM:SS
+        if (value.size() != 8 || value[2] != ':' || value[5] != ':') return std::nullopt;
+        const std::string_view h = value.substr(0, 2), m = value.substr(3, 2), s = value.substr(6, 2);
+        if (!allDigits(h) || !allDigits(m) || !allDigits(s)) return std::nullopt;
+        const int mm = std::atoi(std::string(m).c_str()), ss = std::atoi(std::string(s).c_str());
+        if (mm >= 60 || ss >= 60) return std::nullopt;
+        seconds = int64_t(std::atoi(std::string(h).c_str())) * 3600 + mm * 60 + ss;
+    }
+    if (seconds <= 0 || seconds > kLongestTaskSeconds) return std::nullopt;
+    return int32_t(seconds);
+}
+
+std::vector<AreaZone> igcTaskAreas(const IgcDeclaredTask& task, std::vector<std::string>& notes) {
+    if (!task.present || !task.areaTask) return {};
+    return areaZones(task.zones, kFirstZoneIndex, int(task.points.size()) - 2, notes);
 }
 
 InstrumentZones igcTaskZones(const IgcDeclaredTask& task) {

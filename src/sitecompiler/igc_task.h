@@ -26,6 +26,7 @@ struct IgcDeclaredTask {
     std::vector<TaskPlace> points;         // start, turnpoints, finish
     std::vector<ObservationZone> zones;    // -1 the start, 0.. turnpoints, then the finish
     bool areaTask = false;                 // a zone is marked as an assigned area
+    std::optional<int32_t> taskTimeSeconds;  // an area task's minimum time ("TaskTime=")
     std::vector<std::string> problems;     // "line N: ..."
 };
 
@@ -33,6 +34,11 @@ IgcDeclaredTask readIgcTask(std::string_view text);
 
 // The instrument's zones for the declared task.
 InstrumentZones igcTaskZones(const IgcDeclaredTask& task);
+// The assigned areas of an area task, one per turnpoint (empty otherwise).
+std::vector<AreaZone> igcTaskAreas(const IgcDeclaredTask& task, std::vector<std::string>& notes);
+
+// "TaskTime=9000s" or "TaskTime=03:30:00" in seconds; nothing when malformed.
+std::optional<int32_t> parseTaskTime(std::string_view value);
 
 // "DDMMmmmN" / "DDDMMmmmE" (thousandths of a minute) to 1/100 arc-second;
 // nothing when malformed.

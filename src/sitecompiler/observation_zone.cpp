@@ -1,5 +1,6 @@
 #include "sitecompiler/observation_zone.h"
 
+#include <cmath>
 #include <cstdlib>
 
 namespace ndbc {
@@ -108,9 +109,63 @@ std::optional<ObservationZone> parseObservationZone(std::string_view text, std::
             z.line = value == "1";
         } else if (key == "AAT") {
             z.area = value == "1";
+        } else if (key == "A12") {
+            const std::optional<double> a = parseNumber(value);
+            if (a && *a >= 0 && *a <= 360) z.a12 = *a;
         }
     }
     return z;
+}
+
+namespace {
+constexpr double kFullCircleDeg = 360.0;
+constexpr double kCmPerMetre = 100.0;
+constexpr double kHundredthsPerDegree = 100.0;
+
+int32_t radiusCm(double metres, std::vector<std::string>& notes) {
+    const double cm = std::round(metres * kCmPerMetre);
+    if (cm <= kMaxAreaRadius) return int32_t(cm);
+    notes.push_back("area radius " + std::to_string(int(metres)) + " m is more than the AAT page takes; cut to " +
+                    std::to_string(kMaxAreaRadius / 100) + " m");
+    return kMaxAreaRadius;
+}
+
+int32_t radialHundredths(double degrees) {
+    double d = std::fmod(degrees, kFullCircleDeg);
+    if (d < 0) d += kFullCircleDeg;
+    return int32_t(std::lround(d * kHundredthsPerDegree)) % 36000;
+}
+
+AreaZone areaOf(const ObservationZone& z, int number, std::vector<std::string>& notes) {
+    AreaZone a;
+    a.maxRadius = radiusCm(z.r1, notes);
+    if (z.a1 >= kFullCircleDeg / 2) return a;  // a whole circle
+    if (!z.a12) {
+        notes.push_back("area " + std::to_string(number) + ": a sector without its direction (A12); taken as a cylinder");
+        return a;
+    }
+    a.type = 1;
+    a.radial1 = radialHundredths(*z.a12 - z.a1);
+    a.radial2 = radialHundredths(*z.a12 + z.a1);
+    a.minRadius = radiusCm(z.r2, notes);
+    return a;
+}
+}  // namespace
+
+std::vector<AreaZone> areaZones(const std::vector<ObservationZone>& zones, int startIndex, int turnpoints,
+                                std::vector<std::string>& notes) {
+    std::vector<AreaZone> out;
+    for (int i = 1; i <= turnpoints; ++i) {
+        if (const ObservationZone* z = zoneNumbered(zones, startIndex + i)) {
+            out.push_back(areaOf(*z, i, notes));
+        } else {
+            notes.push_back("area " + std::to_string(i) + " has no zone; taken as the first area's cylinder");
+            AreaZone a;
+            a.maxRadius = out.empty() ? 0 : out.front().maxRadius;
+            out.push_back(a);
+        }
+    }
+    return out;
 }
 
 InstrumentZones instrumentZones(const std::vector<ObservationZone>& zones, int startIndex, int turnpoints) {

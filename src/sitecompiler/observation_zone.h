@@ -20,6 +20,7 @@ struct ObservationZone {
     double a2 = 0;
     bool line = false;
     bool area = false;  // AAT=1: an assigned area
+    std::optional<double> a12;  // the sector's direction (its bisector), when given
 };
 
 // Reads "n,key=value,..." (the zone number first). On failure returns
@@ -42,5 +43,18 @@ struct InstrumentZones {
 InstrumentZones instrumentZones(const std::vector<ObservationZone>& zones, int startIndex, int turnpoints);
 
 constexpr int32_t kMaxNotifierZoneSize = 3218680;  // cm, the largest notifier size (20 miles)
+
+// An assigned area as the instrument's AAT page takes it: type 0 cylinder,
+// 1 sector clockwise from radial1 to radial2 (1/100 degree); radii in cm.
+struct AreaZone {
+    int type = 0;
+    int32_t radial1 = 0, radial2 = 0;
+    int32_t minRadius = 0, maxRadius = 0;
+};
+constexpr int32_t kMaxAreaRadius = 25000000;  // cm, the largest the AAT page takes
+// The areas of turnpoints 1..turnpoints (zones startIndex + 1 ...); a
+// turnpoint without a zone gets a cylinder of the first area's radius.
+std::vector<AreaZone> areaZones(const std::vector<ObservationZone>& zones, int startIndex, int turnpoints,
+                                std::vector<std::string>& notes);
 
 }  // namespace ndbc

@@ -9,6 +9,8 @@ namespace ndbc {
 namespace {
 
 constexpr int kLandingSlot = kMaxTaskTurnpoints + 1;
+constexpr int kMaxAreas = 6;          // the instrument's areas
+constexpr int64_t kTicksPerSecond = 75;
 // Room for the RAM points a pilot may have added: stepping this far back
 // always runs off the start of the name index.
 constexpr int kRAMpointAllowance = 32;
@@ -74,6 +76,33 @@ TaskScript makeTaskScript(const TaskScriptInput& input) {
     zoneLines("datalog_startNotifyType", "datalog_startNotifySize", input.zones.start);
     zoneLines("datalog_TPnotifyType", "datalog_TPnotifySize", input.zones.turnpoint);
     zoneLines("datalog_finishNotifyType", "datalog_finishNotifySize", input.zones.finish);
+    if (!input.areas.empty()) {
+        if (input.areas.size() > size_t(kMaxAreas)) {
+            out.error = "the area task has " + std::to_string(input.areas.size()) + " areas; the instrument holds " +
+                        std::to_string(kMaxAreas);
+            return out;
+        }
+        // The areas are set on the AAT page (where the targets wait until
+        // the page is left), each around its turnpoint.
+        text += "! Area task: the areas around the turnpoints\n: competitionRules 1\nP AAT_setup_page\n";
+        for (size_t i = 0; i < input.areas.size(); ++i) {
+            const AreaZone& a = input.areas[i];
+            const int position = positionOf(input.taskShortNames[i + 1]);
+            text += ": aats_AreaNo " + std::to_string(i + 1) + "\n";
+            text += "- aats_Point " + std::to_string(back) + "\n";
+            text += "+ aats_Point " + std::to_string(position + 1) + "\n";
+            text += ": aats_AreaType " + std::to_string(a.type) + "\n";
+            if (a.type == 1) {
+                text += ": aats_Radial_1 " + std::to_string(a.radial1) + "\n";
+                text += ": aats_Radial_2 " + std::to_string(a.radial2) + "\n";
+                text += ": aats_Min_Radius " + std::to_string(a.minRadius) + "\n";
+            }
+            text += ": aats_Max_Radius " + std::to_string(a.maxRadius) + "\n";
+        }
+        text += "P title_page\n";
+        if (input.taskTimeSeconds > 0)
+            text += ": task_max_time " + std::to_string(int64_t(input.taskTimeSeconds) * kTicksPerSecond) + "\n";
+    }
     out.ok = true;
     out.text = std::move(text);
     return out;

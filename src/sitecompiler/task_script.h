@@ -14,6 +14,8 @@ struct TaskScriptInput {
     std::vector<std::string> siteShortNames;  // every point of the compiled site
     std::vector<std::string> taskShortNames;  // start, turnpoints, finish
     InstrumentZones zones;
+    std::vector<AreaZone> areas;  // an area task: one per turnpoint
+    int32_t taskTimeSeconds = 0;  // an area task's minimum time, 0 none given
 };
 
 struct TaskScript {

@@ -5,7 +5,8 @@ centre, computed with geographiclib.
 
   area_geodesics.py FLIGHT.igc
 Prints "A lat lon radius_cm" per area (1/100 arc-second), then
-"F lat lon d1 d2 ..." per fix with the distances in metres.
+"F seconds lat lon d0 d1 d2 ..." per fix: its UTC second of the day and its
+distances in metres from the start point (d0) and from each area's centre.
 Exit status 77 when geographiclib is missing.
 """
 import re
@@ -49,13 +50,14 @@ def main(path):
         out.append("A %d %d %d" % (lat, lon, areas[n]))
     g = Geodesic.WGS84
     for l in lines:
-        m = re.match(r"^B\d{6}(\d\d)(\d{5})([NS])(\d{3})(\d{5})([EW])A", l)
+        m = re.match(r"^B(\d\d)(\d\d)(\d\d)(\d\d)(\d{5})([NS])(\d{3})(\d{5})([EW])A", l)
         if not m:
             continue
-        lat, lon = units(m[1], m[2], m[3]), units(m[4], m[5], m[6])
+        seconds = int(m[1]) * 3600 + int(m[2]) * 60 + int(m[3])
+        lat, lon = units(m[4], m[5], m[6]), units(m[7], m[8], m[9])
         d = [g.Inverse(lat / UNITS_PER_DEGREE, lon / UNITS_PER_DEGREE,
-                       c[0] / UNITS_PER_DEGREE, c[1] / UNITS_PER_DEGREE)["s12"] for c in centres]
-        out.append("F %d %d %s" % (lat, lon, " ".join("%.1f" % x for x in d)))
+                       c[0] / UNITS_PER_DEGREE, c[1] / UNITS_PER_DEGREE)["s12"] for c in [places[1]] + centres]
+        out.append("F %d %d %d %s" % (seconds, lat, lon, " ".join("%.1f" % x for x in d)))
     print("\n".join(out))
 
 

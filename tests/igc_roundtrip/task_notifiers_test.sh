@@ -27,8 +27,10 @@ for flight in "$flights"/2017-07-15_*.igc; do
     start=$(awk '$1 == "start" {print $2}' expected.txt)
     [ -n "$start" ]; check "$name: the flight crosses the start line" $?
     [ -n "$start" ] || continue
-    # ENTER two seconds after the crossing answers the start question.
-    awk -v at=$((start - first + 3)) '{print} $0 == "T 1" && ++n == at {print "B U E"}' t.tst > run.tst
+    # ENTER two seconds after the crossing answers the start question. A
+    # declaration that marks its cylinders as assigned areas is flown here as
+    # a task of turnpoints (the targets stay on the areas' centres).
+    awk -v at=$((start - first + 3)) '/^G F / {print ": competitionRules 0"} {print} $0 == "T 1" && ++n == at {print "B U E"}' t.tst > run.tst
     "$sim" -Frun.tst > run.txt 2>&1; check "$name: replayed" $?
     # The second of each notice: the replay steps one "T 1" a second from the first fix.
     awk -v first=$first '

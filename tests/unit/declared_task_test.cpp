@@ -254,6 +254,89 @@ TEST(TaskScript, StepsThroughTheNameIndex) {
     EXPECT_EQ(s.text, expected);
 }
 
+TEST(IgcTask, AreaTaskTimes) {
+    struct Case {
+        const char* value;
+        std::optional<int32_t> seconds;
+    } cases[] = {
+        {"9000s", 9000}, {"03:30:00", 12600}, {"00:00:59", 59}, {"0s", std::nullopt},
+        {"86401s", std::nullopt}, {"3:30:00", std::nullopt}, {"03:60:00", std::nullopt},
+        {"12x00s", std::nullopt}, {"", std::nullopt}, {"s", std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(parseTaskTime(c.value), c.seconds) << c.value;
+    // The first of the recorders' task lines wins; a broken one is reported.
+    const std::string head = "C260512105638220503000002\nC0000000N00000000E\nC5206700N00557100ETLSP7\n"
+                             "C5208400N00636600ENeede\nC5203500N00556500ETLFP1\nC0000000N00000000E\n"
+                             "LXCMOZ=0,Style=1,R1=20.000km,A1=180,AAT=1\n";
+    IgcDeclaredTask t = readIgcTask(head + "LXCMTSK,TaskTime=9000s\nLSEEYOU TSK,NoStart=13:29:00,TaskTime=03:30:00,\n");
+    EXPECT_TRUE(t.areaTask);
+    EXPECT_EQ(t.taskTimeSeconds, 9000);
+    t = readIgcTask(head + "LXCMTSK,TaskTime=soon\n");
+    EXPECT_FALSE(t.taskTimeSeconds);
+    ASSERT_EQ(t.problems.size(), 1u);
+    EXPECT_NE(t.problems[0].find("task time 'soon'"), std::string::npos);
+}
+
+TEST(ObservationZones, AssignedAreas) {
+    struct Case {
+        const char* text;
+        AreaZone area;
+        bool noted;
+    } cases[] = {
+        {"1,Style=1,R1=20.000km,A1=180,AAT=1", {0, 0, 0, 0, 2000000}, false},
+        {"1,Style=0,R1=6000m,A1=60,R2=2000m,A12=0,AAT=1", {1, 30000, 6000, 200000, 600000}, false},
+        {"1,Style=0,R1=10km,A1=45,A12=350.5,AAT=1", {1, 30550, 3550, 0, 1000000}, false},
+        {"1,Style=1,R1=10km,A1=45,AAT=1", {0, 0, 0, 0, 1000000}, true},  // no direction: a cylinder
+        {"1,R1=300km,A1=180,AAT=1", {0, 0, 0, 0, kMaxAreaRadius}, true},  // cut to the largest radius
+    };
+    for (const Case& c : cases) {
+        std::string why;
+        const std::optional<ObservationZone> z = parseObservationZone(c.text, why);
+        ASSERT_TRUE(z) << c.text;
+        std::vector<std::string> notes;
+        const std::vector<AreaZone> a = areaZones({*z}, 0, 1, notes);
+        ASSERT_EQ(a.size(), 1u) << c.text;
+        EXPECT_EQ(a[0].type, c.area.type) << c.text;
+        EXPECT_EQ(a[0].radial1, c.area.radial1) << c.text;
+        EXPECT_EQ(a[0].radial2, c.area.radial2) << c.text;
+        EXPECT_EQ(a[0].minRadius, c.area.minRadius) << c.text;
+        EXPECT_EQ(a[0].maxRadius, c.area.maxRadius) << c.text;
+        EXPECT_EQ(!notes.empty(), c.noted) << c.text;
+    }
+    // A turnpoint without a zone takes the first area's cylinder, and says so.
+    std::string why;
+    std::vector<std::string> notes;
+    const std::vector<AreaZone> a = areaZones({*parseObservationZone("1,R1=5km,A1=180,AAT=1", why)}, 0, 2, notes);
+    ASSERT_EQ(a.size(), 2u);
+    EXPECT_EQ(a[1].maxRadius, 500000);
+    EXPECT_EQ(notes.size(), 1u);
+}
+
+TEST(TaskScript, AreaTaskOnTheAreaPage) {
+    TaskScriptInput in;
+    in.siteShortNames = {"ZULU", "TP10", "ALPHA", "TP2"};
+    in.taskShortNames = {"ALPHA", "TP2", "TP10", "ALPHA"};
+    in.zones.turnpoint = InstrumentZone{1, 50000};
+    in.areas = {AreaZone{0, 0, 0, 0, 2000000}, AreaZone{1, 30000, 6000, 200000, 600000}};
+    in.taskTimeSeconds = 9000;
+    const TaskScript s = makeTaskScript(in);
+    ASSERT_TRUE(s.ok) << s.error;
+    // The turnpoint zone stays set for a pilot who flies the targets as turnpoints.
+    EXPECT_NE(s.text.find(": datalog_TPnotifySize 50000\n"), std::string::npos);
+    const int back = 4 + 1 + 32;
+    const std::string areas = "! Area task: the areas around the turnpoints\n: competitionRules 1\nP AAT_setup_page\n"
+                              ": aats_AreaNo 1\n- aats_Point " + std::to_string(back) + "\n+ aats_Point 3\n"
+                              ": aats_AreaType 0\n: aats_Max_Radius 2000000\n"
+                              ": aats_AreaNo 2\n- aats_Point " + std::to_string(back) + "\n+ aats_Point 4\n"
+                              ": aats_AreaType 1\n: aats_Radial_1 30000\n: aats_Radial_2 6000\n"
+                              ": aats_Min_Radius 200000\n: aats_Max_Radius 600000\n"
+                              "P title_page\n: task_max_time 675000\n";
+    ASSERT_GE(s.text.size(), areas.size());
+    EXPECT_EQ(s.text.substr(s.text.size() - areas.size()), areas);
+    in.areas.resize(7);
+    EXPECT_NE(makeTaskScript(in).error.find("7 areas"), std::string::npos);
+}
+
 TEST(TaskScript, Refusals) {
     TaskScriptInput in;
     in.siteShortNames = {"A", "B"};
