@@ -9,6 +9,7 @@
 #include "core/questions.h"
 #include "flight/airdata.h"
 #include "flight/polar.h"
+#include "flight/aat.h"
 #include "flight/task.h"
 #include "links/gps_send.h"
 #include "links/gps_state.h"
@@ -77,18 +78,29 @@ void sendTask() {
 
 void sendTaskPoint(int slot) {
     const TaskModel& task = task_model();
-    const PointID id = task.points[size_t(slot)];
+    PointID id = task.points[size_t(slot)];
+    const TaskPointInfo& info = task.info[size_t(slot)];
+    // An area of an area task is named and placed by its reference point;
+    // the slot's own point, the target, follows with the area's shape.
+    PdaArea area{};
+    const bool isArea = competitionRules.value == 1 && slot >= 1 && slot <= AAT_MaxAreas && info.defined &&
+                        (aat_table().area(slot).pointId & kAatPointMask) != 0 &&
+                        ResolvePointID(PointID(aat_table().area(slot).pointId & kAatPointMask)) != PointID_NO_POINT;
+    if (isArea) {
+        const AatArea& a = aat_table().area(slot);
+        area = PdaArea{pointLatitude(id), pointLongitude(id), a.maxRadius, a.type == AatSector,
+                       a.minRadius, a.radial1, a.radial2};
+        id = PointID(a.pointId & kAatPointMask);
+    }
     char name[kShortNameBufferSize];
     pointShortName(id, name);
     // Trailing blanks of the 7-character name field carry nothing.
     for (size_t n = std::strlen(name); n > 0 && name[n - 1] == ' '; --n) name[n - 1] = 0;
-    const TaskPointInfo& info = task.info[size_t(slot)];
     const bool timed = slot == kStartSlot && info.IsAchieved() && task.saved.startGpsSeconds != 0;
-    // Area tasks are flown over their area centres: no area is described.
     SentenceBuilder s;
     pda_buildTaskPoint(s, PdaTaskPoint{slot, info.defined != 0, name, pointLatitude(id), pointLongitude(id),
                                        info.IsAchieved(), timed ? task.saved.startGpsSeconds : kPdaNoStartTime,
-                                       nullptr});
+                                       isArea ? &area : nullptr});
     gps_sendSentence(s);
 }
 

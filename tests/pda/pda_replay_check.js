@@ -29,7 +29,9 @@ function checksumOk(line) {
 const body = (line) => line.slice(1, line.lastIndexOf('*'));
 
 // Fields after the address, by kind: a list of allowed counts.
-const pzvaFields = { TSK: [12], PT: [2, 9], PDA1: [3, 6], POLAR: [5], SET: [2] };
+// An area of an area task adds its target and radius (14), a sector also
+// its minimum radius and radials (17).
+const pzvaFields = { TSK: [12], PT: [2, 9, 14, 17], PDA1: [3, 6], POLAR: [5], SET: [2] };
 
 const sentencesOf = (text) => text.split('\r\n').map((l) => l.trim()).filter((l) => l.startsWith('$'));
 const outLines = fs.readFileSync(outFile, 'latin1').split('\r\n');
