@@ -178,6 +178,8 @@ void applyRulesView(bool areas) {
         const bool marker = f.variable == nullptr && f.label && std::strcmp(f.label, "**AAT**") == 0;
         const int lines = marker ? (areas ? 1 : 0) : f.variable == &taskPoints[8] ? (areas ? 0 : 1) : -1;
         if (lines >= 0 && fieldLines(f) != lines) setFieldLines(f, lines);
+        // The marker covers slot 8's cells: erasing them after it would wipe it.
+        if (areas && f.variable == &taskPoints[8]) f.flags = uint8_t(f.flags & ~FF_REDRAW);
     }
     g.viewApplied = areas ? kAreaRules : kStandardRules;
 }

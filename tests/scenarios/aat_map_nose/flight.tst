@@ -1,0 +1,1885 @@
+! Replay of flight.igc: 319 fixes, 10:00:00 to 10:21:12 UTC on 15.07.2017.
+! Every second: T 1, then altitude, airspeed and vario; the NMEA file is
+! padded so that each fix is read in the second it was recorded.
+! GPS off while the clock is set: its jump is no GPS outage.
+: gpsTypeInUse 0
+: clock_day 1
+: clock_year 17
+: clock_month 6
+: clock_day 15
+! The time of day to the minute, as the pilot sets it: ENTER, then yes.
+P timer_page
+C time_of_day
+: time_of_day 2695500
+B U E
+B U E
+T 59
+! Altimeter set to the QNH that the flight recorded.
+: alt_setting 101300
+: start_time_interval 0
+: hght_units 1
+: dist_units 1
+: speed_units 1
+: climb_units 1
+: press_units 2
+: temp_units 0
+: water_units 1
+: weight_units 1
+: task_true_avg_speed_units 1
+: datalog_notice_units 1
+! The declared task, on its own site
+L ../aat_flight/flight.ndb
+! Task: Home North East Home
+- taskPoints[0] 36
++ taskPoints[0] 2
+- taskPoints[1] 36
++ taskPoints[1] 4
+- taskPoints[2] 36
++ taskPoints[2] 2
+- taskPoints[3] 36
+- taskPoints[4] 36
+- taskPoints[5] 36
+- taskPoints[6] 36
+- taskPoints[7] 36
+- taskPoints[8] 36
+- taskPoints[9] 36
+- taskPoints[10] 36
+- taskPoints[11] 36
++ taskPoints[11] 2
+: datalog_startNotifyType 1
+: datalog_startNotifySize 300000
+: datalog_TPnotifyType 1
+: datalog_TPnotifySize 600000
+: datalog_finishNotifyType 1
+: datalog_finishNotifySize 100000
+! Area task: the areas around the turnpoints
+: competitionRules 1
+P AAT_setup_page
+: aats_AreaNo 1
+- aats_Point 36
++ aats_Point 4
+: aats_AreaType 1
+: aats_Radial_1 30000
+: aats_Radial_2 6000
+: aats_Min_Radius 200000
+: aats_Max_Radius 600000
+: aats_AreaNo 2
+- aats_Point 36
++ aats_Point 2
+: aats_AreaType 0
+: aats_Max_Radius 400000
+P title_page
+: task_max_time 270000
+: gpsTypeInUse 1
+P cruise_page
+G F ../aat_flight/flight.nmea
+T 1
+I A 177.9
+I P 0.0
+I V 0.00
+T 1
+! the pilot declines the altimeter and home offer at the field
+B U H
+I A 177.9
+I P 0.0
+I V 0.00
+T 1
+I A 177.9
+I P 0.0
+I V 0.00
+T 1
+I A 177.9
+I P 0.0
+I V 0.00
+T 1
+I A 177.9
+I P 0.0
+I V 0.00
+T 1
+I A 177.9
+I P 0.0
+I V 0.00
+T 1
+I A 177.9
+I P 0.0
+I V 0.00
+T 1
+I A 177.9
+I P 0.0
+I V 0.00
+T 1
+I A 177.9
+I P 0.0
+I V 0.00
+T 1
+I A 177.9
+I P 0.0
+I V 0.00
+T 1
+I A 177.9
+I P 0.0
+I V 0.00
+T 1
+I A 177.9
+I P 0.0
+I V 0.00
+T 1
+I A 177.9
+I P 0.8
+I V 0.00
+T 1
+I A 177.9
+I P 2.3
+I V 0.00
+T 1
+I A 177.9
+I P 4.5
+I V 0.00
+T 1
+I A 177.9
+I P 7.2
+I V 0.00
+T 1
+I A 177.9
+I P 10.1
+I V 0.00
+T 1
+I A 177.9
+I P 13.0
+I V 0.00
+T 1
+I A 177.9
+I P 15.8
+I V 0.00
+T 1
+I A 177.9
+I P 18.7
+I V 0.00
+T 1
+I A 177.9
+I P 21.6
+I V 0.00
+T 1
+I A 177.9
+I P 24.5
+I V 0.00
+T 1
+I A 177.9
+I P 27.4
+I V 0.00
+T 1
+I A 177.9
+I P 30.2
+I V 0.00
+T 1
+I A 177.9
+I P 33.1
+I V 0.00
+T 1
+I A 177.9
+I P 36.0
+I V 0.00
+T 1
+I A 177.9
+I P 38.9
+I V 0.00
+T 1
+I A 177.9
+I P 41.8
+I V 1.00
+T 1
+I A 177.9
+I P 44.6
+I V 2.00
+T 1
+I A 181.9
+I P 47.5
+I V 3.00
+T 1
+I A 185.9
+I P 50.4
+I V 4.00
+T 1
+I A 189.9
+I P 53.3
+I V 4.00
+T 1
+I A 193.9
+I P 56.1
+I V 4.00
+T 1
+I A 197.9
+I P 59.0
+I V 4.00
+T 1
+I A 201.9
+I P 61.9
+I V 4.00
+T 1
+I A 205.9
+I P 64.7
+I V 4.00
+T 1
+I A 209.9
+I P 67.6
+I V 4.00
+T 1
+I A 213.9
+I P 70.4
+I V 4.00
+T 1
+I A 217.9
+I P 73.3
+I V 4.00
+T 1
+I A 221.9
+I P 76.2
+I V 4.00
+T 1
+I A 225.9
+I P 79.0
+I V 4.00
+T 1
+I A 229.9
+I P 81.9
+I V 4.00
+T 1
+I A 233.9
+I P 84.7
+I V 4.00
+T 1
+I A 237.9
+I P 86.9
+I V 4.00
+T 1
+I A 241.9
+I P 88.3
+I V 4.00
+T 1
+I A 245.9
+I P 89.0
+I V 4.00
+T 1
+I A 249.9
+I P 89.0
+I V 4.00
+T 1
+I A 253.9
+I P 89.0
+I V 4.00
+T 1
+I A 257.9
+I P 88.9
+I V 4.00
+T 1
+I A 261.9
+I P 88.9
+I V 4.00
+T 1
+I A 265.9
+I P 88.9
+I V 4.00
+T 1
+I A 269.9
+I P 88.9
+I V 4.00
+T 1
+I A 273.9
+I P 88.9
+I V 4.00
+T 1
+I A 277.9
+I P 88.9
+I V 4.00
+T 1
+I A 281.9
+I P 88.8
+I V 4.00
+T 1
+I A 285.9
+I P 88.8
+I V 4.00
+T 1
+I A 289.9
+I P 88.8
+I V 4.00
+T 1
+I A 293.9
+I P 88.8
+I V 4.00
+T 1
+I A 297.9
+I P 88.8
+I V 4.00
+T 1
+I A 301.9
+I P 88.8
+I V 4.00
+T 1
+I A 305.9
+I P 88.7
+I V 4.00
+T 1
+! the pilot dismisses the start-cylinder notice
+B U H
+I A 309.9
+I P 88.7
+I V 4.00
+T 1
+I A 313.9
+I P 88.6
+I V 4.00
+T 1
+I A 317.9
+I P 88.6
+I V 4.00
+T 1
+I A 321.9
+I P 88.5
+I V 4.00
+T 1
+I A 325.9
+I P 88.5
+I V 4.00
+T 1
+I A 329.9
+I P 88.4
+I V 4.00
+T 1
+I A 333.9
+I P 88.4
+I V 4.00
+T 1
+I A 337.9
+I P 88.4
+I V 4.00
+T 1
+I A 341.9
+I P 88.4
+I V 4.00
+T 1
+I A 345.9
+I P 88.4
+I V 4.00
+T 1
+I A 349.9
+I P 88.3
+I V 4.00
+T 1
+I A 353.9
+I P 88.3
+I V 4.00
+T 1
+I A 357.9
+I P 88.3
+I V 4.00
+T 1
+I A 361.9
+I P 88.3
+I V 4.00
+T 1
+I A 365.9
+I P 88.3
+I V 4.00
+T 1
+I A 369.9
+I P 88.3
+I V 4.00
+T 1
+I A 373.9
+I P 88.2
+I V 4.00
+T 1
+I A 377.9
+I P 88.2
+I V 4.00
+T 1
+I A 381.9
+I P 88.2
+I V 4.00
+T 1
+I A 385.9
+I P 88.2
+I V 4.00
+T 1
+I A 389.9
+I P 88.2
+I V 4.00
+T 1
+I A 393.9
+I P 88.2
+I V 4.00
+T 1
+I A 397.9
+I P 88.1
+I V 4.00
+T 1
+I A 401.9
+I P 88.1
+I V 4.00
+T 1
+I A 405.9
+I P 88.1
+I V 4.00
+T 1
+I A 409.9
+I P 88.1
+I V 4.00
+T 1
+I A 413.9
+I P 88.1
+I V 4.00
+T 1
+I A 417.9
+I P 88.1
+I V 4.00
+T 1
+I A 421.9
+I P 88.0
+I V 4.00
+T 1
+I A 425.9
+I P 88.0
+I V 4.00
+T 1
+I A 429.9
+I P 88.0
+I V 4.00
+T 1
+I A 433.9
+I P 88.0
+I V 4.00
+T 1
+I A 437.9
+I P 88.0
+I V 4.00
+T 1
+I A 441.9
+I P 88.1
+I V 4.00
+T 1
+I A 445.9
+I P 88.1
+I V 4.00
+T 1
+I A 449.9
+I P 88.1
+I V 4.00
+T 1
+I A 453.9
+I P 88.1
+I V 4.00
+T 1
+I A 457.9
+I P 88.1
+I V 4.00
+T 1
+I A 461.9
+I P 88.1
+I V 4.00
+T 1
+I A 465.9
+I P 88.1
+I V 4.00
+T 1
+I A 469.9
+I P 88.0
+I V 4.00
+T 1
+I A 473.9
+I P 88.0
+I V 4.00
+T 1
+I A 477.9
+I P 88.0
+I V 4.00
+T 1
+I A 481.9
+I P 88.0
+I V 4.00
+T 1
+I A 485.9
+I P 88.0
+I V 4.00
+T 1
+I A 489.9
+I P 88.0
+I V 4.00
+T 1
+I A 493.9
+I P 87.9
+I V 4.00
+T 1
+I A 497.9
+I P 87.9
+I V 4.00
+T 1
+I A 501.9
+I P 87.9
+I V 4.00
+T 1
+I A 505.9
+I P 87.9
+I V 4.00
+T 1
+I A 509.9
+I P 87.9
+I V 4.00
+T 1
+I A 513.9
+I P 87.9
+I V 4.00
+T 1
+I A 517.9
+I P 87.8
+I V 4.00
+T 1
+I A 521.9
+I P 87.8
+I V 4.00
+T 1
+I A 525.9
+I P 87.8
+I V 4.00
+T 1
+I A 529.9
+I P 87.8
+I V 4.00
+T 1
+I A 533.9
+I P 87.8
+I V 4.00
+T 1
+I A 537.9
+I P 87.7
+I V 4.00
+T 1
+I A 541.9
+I P 87.7
+I V 4.00
+T 1
+I A 545.9
+I P 87.7
+I V 4.00
+T 1
+I A 549.9
+I P 87.7
+I V 4.00
+T 1
+I A 553.9
+I P 87.7
+I V 4.00
+T 1
+I A 557.9
+I P 87.7
+I V 4.00
+T 1
+I A 561.9
+I P 87.6
+I V 4.00
+T 1
+I A 565.9
+I P 87.6
+I V 4.00
+T 1
+I A 569.9
+I P 87.6
+I V 4.00
+T 1
+I A 573.9
+I P 87.6
+I V 4.00
+T 1
+I A 577.9
+I P 87.6
+I V 4.00
+T 1
+I A 581.9
+I P 87.6
+I V 4.00
+T 1
+I A 585.9
+I P 87.5
+I V 4.00
+T 1
+I A 589.9
+I P 87.5
+I V 4.00
+T 1
+I A 593.9
+I P 87.5
+I V 4.00
+T 1
+I A 597.9
+I P 87.5
+I V 4.00
+T 1
+I A 601.9
+I P 87.5
+I V 4.00
+T 1
+I A 605.9
+I P 87.5
+I V 4.00
+T 1
+I A 609.9
+I P 87.4
+I V 4.00
+T 1
+I A 613.9
+I P 87.4
+I V 4.00
+T 1
+I A 617.9
+I P 87.4
+I V 4.00
+T 1
+I A 621.9
+I P 87.4
+I V 4.00
+T 1
+I A 625.9
+I P 87.4
+I V 4.00
+T 1
+I A 629.9
+I P 87.4
+I V 4.00
+T 1
+I A 633.9
+I P 87.3
+I V 4.00
+T 1
+I A 637.9
+I P 87.3
+I V 4.00
+T 1
+I A 641.9
+I P 87.3
+I V 4.00
+T 1
+I A 645.9
+I P 87.3
+I V 4.00
+T 1
+I A 649.9
+I P 87.3
+I V 4.00
+T 1
+I A 653.9
+I P 87.3
+I V 4.00
+T 1
+I A 657.9
+I P 87.2
+I V 4.00
+T 1
+I A 661.9
+I P 87.2
+I V 4.00
+T 1
+! and takes the start when asked
+B U E
+I A 665.9
+I P 87.2
+I V 4.00
+T 1
+I A 669.9
+I P 87.2
+I V 4.00
+T 1
+! and closes the notice of the recorded start
+B U E
+I A 673.9
+I P 87.2
+I V 4.00
+T 1
+I A 677.9
+I P 87.2
+I V 4.00
+T 1
+I A 681.9
+I P 87.1
+I V 4.00
+T 1
+I A 685.9
+I P 87.1
+I V 4.00
+T 1
+I A 689.9
+I P 87.1
+I V 4.00
+T 1
+I A 693.9
+I P 87.0
+I V 4.00
+T 1
+I A 697.9
+I P 87.0
+I V 4.00
+T 1
+I A 701.9
+I P 86.9
+I V 4.00
+T 1
+I A 705.9
+I P 86.9
+I V 4.00
+T 1
+I A 709.9
+I P 86.8
+I V 4.00
+T 1
+I A 713.9
+I P 86.8
+I V 4.00
+T 1
+I A 717.9
+I P 86.8
+I V 4.00
+T 1
+I A 721.9
+I P 86.8
+I V 4.00
+T 1
+I A 725.9
+I P 86.7
+I V 4.00
+T 1
+I A 729.9
+I P 86.7
+I V 4.00
+T 1
+I A 733.9
+I P 86.7
+I V 4.00
+T 1
+I A 737.9
+I P 86.7
+I V 4.00
+T 1
+I A 741.9
+I P 86.7
+I V 4.00
+T 1
+I A 745.9
+I P 86.7
+I V 4.00
+T 1
+I A 749.9
+I P 86.6
+I V 4.00
+T 1
+I A 753.9
+I P 86.6
+I V 4.00
+T 1
+I A 757.9
+I P 86.6
+I V 4.00
+T 1
+I A 761.9
+I P 86.6
+I V 4.00
+T 1
+I A 765.9
+I P 86.6
+I V 4.00
+T 1
+I A 769.9
+I P 86.6
+I V 4.00
+T 1
+I A 773.9
+I P 86.5
+I V 4.00
+T 1
+I A 777.9
+I P 86.5
+I V 4.00
+T 1
+I A 781.9
+I P 86.5
+I V 4.00
+T 1
+I A 785.9
+I P 86.5
+I V 4.00
+T 1
+I A 789.9
+I P 86.5
+I V 4.00
+T 1
+I A 793.9
+I P 86.5
+I V 4.00
+T 1
+I A 797.9
+I P 86.4
+I V 4.00
+T 1
+I A 801.9
+I P 86.4
+I V 4.00
+T 1
+I A 805.9
+I P 86.4
+I V 4.00
+T 1
+I A 809.9
+I P 86.4
+I V 4.00
+T 1
+I A 813.9
+I P 86.4
+I V 4.00
+T 1
+I A 817.9
+I P 86.4
+I V 4.00
+T 1
+I A 821.9
+I P 86.4
+I V 4.00
+T 1
+I A 825.9
+I P 86.4
+I V 4.00
+T 1
+I A 829.9
+I P 86.5
+I V 4.00
+T 1
+I A 833.9
+I P 86.5
+I V 4.00
+T 1
+I A 837.9
+I P 86.5
+I V 4.00
+T 1
+I A 841.9
+I P 86.5
+I V 4.00
+T 1
+I A 845.9
+I P 86.4
+I V 4.00
+T 1
+I A 849.9
+I P 86.4
+I V 4.00
+T 1
+I A 853.9
+I P 86.4
+I V 4.00
+T 1
+I A 857.9
+I P 86.4
+I V 4.00
+T 1
+I A 861.9
+I P 86.4
+I V 4.00
+T 1
+I A 865.9
+I P 86.4
+I V 4.00
+T 1
+I A 869.9
+I P 86.3
+I V 4.00
+T 1
+I A 873.9
+I P 86.3
+I V 4.00
+T 1
+I A 877.9
+I P 86.3
+I V 4.00
+T 1
+I A 881.9
+I P 86.3
+I V 4.00
+T 1
+I A 885.9
+I P 86.3
+I V 4.00
+T 1
+I A 889.9
+I P 86.3
+I V 4.00
+T 1
+I A 893.9
+I P 86.2
+I V 4.00
+T 1
+I A 897.9
+I P 86.2
+I V 4.00
+T 1
+I A 901.9
+I P 86.2
+I V 4.00
+T 1
+I A 905.9
+I P 86.2
+I V 4.00
+T 1
+I A 909.9
+I P 86.2
+I V 4.00
+T 1
+I A 913.9
+I P 86.2
+I V 4.00
+T 1
+I A 917.9
+I P 86.1
+I V 4.00
+T 1
+I A 921.9
+I P 86.1
+I V 4.00
+T 1
+I A 925.9
+I P 86.1
+I V 4.00
+T 1
+I A 929.9
+I P 86.1
+I V 4.00
+T 1
+I A 933.9
+I P 86.1
+I V 4.00
+T 1
+I A 937.9
+I P 86.1
+I V 4.00
+T 1
+I A 941.9
+I P 86.0
+I V 4.00
+T 1
+I A 945.9
+I P 86.0
+I V 4.00
+T 1
+I A 949.9
+I P 86.0
+I V 4.00
+T 1
+I A 953.9
+I P 86.0
+I V 4.00
+T 1
+I A 957.9
+I P 86.0
+I V 4.00
+T 1
+I A 961.9
+I P 86.0
+I V 4.00
+T 1
+I A 965.9
+I P 85.9
+I V 4.00
+T 1
+I A 969.9
+I P 85.9
+I V 4.00
+T 1
+I A 973.9
+I P 85.9
+I V 4.00
+T 1
+I A 977.9
+I P 85.9
+I V 4.00
+T 1
+I A 981.9
+I P 85.9
+I V 4.00
+T 1
+I A 985.9
+I P 85.9
+I V 4.00
+T 1
+I A 989.9
+I P 85.8
+I V 4.00
+T 1
+I A 993.9
+I P 85.8
+I V 4.00
+T 1
+I A 997.9
+I P 85.8
+I V 4.00
+T 1
+I A 1001.9
+I P 85.8
+I V 4.00
+T 1
+I A 1005.9
+I P 85.8
+I V 4.00
+T 1
+I A 1009.9
+I P 85.7
+I V 4.00
+T 1
+I A 1013.9
+I P 85.7
+I V 4.00
+T 1
+I A 1017.9
+I P 85.7
+I V 4.00
+T 1
+I A 1021.9
+I P 85.7
+I V 4.00
+T 1
+I A 1025.9
+I P 85.7
+I V 4.00
+T 1
+I A 1029.9
+I P 85.7
+I V 4.00
+T 1
+I A 1033.9
+I P 85.6
+I V 4.00
+T 1
+I A 1037.9
+I P 85.6
+I V 4.00
+T 1
+I A 1041.9
+I P 85.6
+I V 4.00
+T 1
+I A 1045.9
+I P 85.6
+I V 4.00
+T 1
+I A 1049.9
+I P 85.6
+I V 4.00
+T 1
+I A 1053.9
+I P 85.6
+I V 4.00
+T 1
+I A 1057.9
+I P 85.5
+I V 4.00
+T 1
+I A 1061.9
+I P 85.5
+I V 4.00
+T 1
+I A 1065.9
+I P 85.5
+I V 4.00
+T 1
+I A 1069.9
+I P 85.5
+I V 4.00
+T 1
+I A 1073.9
+I P 85.5
+I V 4.00
+T 1
+I A 1077.9
+I P 85.5
+I V 4.00
+T 1
+I A 1081.9
+I P 85.4
+I V 4.00
+T 1
+I A 1085.9
+I P 85.4
+I V 4.00
+T 1
+I A 1089.9
+I P 85.4
+I V 4.00
+T 1
+I A 1093.9
+I P 85.4
+I V 4.00
+T 1
+I A 1097.9
+I P 85.3
+I V 4.00
+T 1
+I A 1101.9
+I P 85.2
+I V 4.00
+T 1
+I A 1105.9
+I P 85.2
+I V 4.00
+T 1
+I A 1109.9
+I P 85.1
+I V 4.00
+T 1
+I A 1113.9
+I P 85.1
+I V 4.00
+T 1
+I A 1117.9
+I P 85.1
+I V 4.00
+T 1
+I A 1121.9
+I P 85.1
+I V 4.00
+T 1
+I A 1125.9
+I P 85.1
+I V 4.00
+T 1
+I A 1129.9
+I P 85.0
+I V 4.00
+T 1
+I A 1133.9
+I P 85.0
+I V 4.00
+T 1
+I A 1137.9
+I P 85.2
+I V 4.00
+T 1
+I A 1141.9
+I P 85.7
+I V 4.00
+T 1
+I A 1145.9
+I P 86.3
+I V 4.00
+T 1
+I A 1149.9
+I P 87.2
+I V 4.00
+T 1
+I A 1153.9
+I P 88.1
+I V 4.00
+T 1
+I A 1157.9
+I P 89.0
+I V 4.00
+T 1
+I A 1161.9
+I P 89.9
+I V 4.00
+T 1
+I A 1165.9
+I P 90.8
+I V 4.00
+T 1
+I A 1169.9
+I P 91.7
+I V 4.00
+T 1
+I A 1173.9
+I P 92.6
+I V 4.00
+T 1
+I A 1177.9
+I P 93.5
+I V 4.00
+T 1
+I A 1181.9
+I P 94.4
+I V 4.00
+T 1
+I A 1185.9
+I P 95.3
+I V 4.00
+T 1
+I A 1189.9
+I P 96.2
+I V 4.00
+T 1
+I A 1193.9
+I P 97.1
+I V 4.00
+T 1
+I A 1197.9
+I P 98.0
+I V 2.75
+T 1
+I A 1201.9
+I P 98.9
+I V 1.50
+T 1
+I A 1200.9
+I P 99.8
+I V 0.25
+T 1
+I A 1199.9
+I P 100.7
+I V -1.00
+T 1
+I A 1198.9
+I P 101.7
+I V -1.00
+T 1
+I A 1197.9
+I P 102.6
+I V -1.00
+T 1
+I A 1196.9
+I P 103.6
+I V -1.00
+T 1
+I A 1195.9
+I P 104.5
+I V -1.00
+T 1
+I A 1194.9
+I P 105.5
+I V -1.00
+T 1
+I A 1193.9
+I P 106.4
+I V -1.00
+T 1
+I A 1192.9
+I P 107.4
+I V -1.00
+T 1
+I A 1191.9
+I P 108.3
+I V -1.00
+T 1
+I A 1190.9
+I P 109.2
+I V -1.00
+T 1
+I A 1189.9
+I P 110.1
+I V -1.00
+T 1
+I A 1188.9
+I P 111.0
+I V -1.00
+T 1
+I A 1187.9
+I P 111.9
+I V -1.00
+T 1
+I A 1186.9
+I P 112.5
+I V -1.00
+T 1
+I A 1185.9
+I P 113.0
+I V -1.00
+T 1
+I A 1184.9
+I P 113.2
+I V -1.00
+T 1
+I A 1183.9
+I P 113.2
+I V -1.00
+T 1
+I A 1182.9
+I P 113.2
+I V -1.00
+T 1
+I A 1181.9
+I P 113.2
+I V -1.00
+T 1
+I A 1180.9
+I P 113.2
+I V -1.00
+T 1
+I A 1179.9
+I P 113.2
+I V -1.00
+T 1
+I A 1178.9
+I P 113.2
+I V -1.00
+T 1
+I A 1177.9
+I P 113.2
+I V -1.00
+T 1
+I A 1176.9
+I P 113.2
+I V -1.00
+T 1
+I A 1175.9
+I P 113.2
+I V -1.00
+T 1
+I A 1174.9
+I P 113.2
+I V -1.00
+T 1
+I A 1173.9
+I P 113.2
+I V -1.00
+T 1
+I A 1172.9
+I P 113.2
+I V -1.00
+T 1
+I A 1171.9
+I P 113.2
+I V -1.00
+T 1
+I A 1170.9
+I P 113.2
+I V -1.00
+T 1
+I A 1169.9
+I P 113.2
+I V -1.00
+T 1
+I A 1168.9
+I P 113.2
+I V -1.00
+T 1
+I A 1167.9
+I P 113.2
+I V -1.00
+T 1
+I A 1166.9
+I P 113.2
+I V -1.00
+T 1
+I A 1165.9
+I P 113.3
+I V -1.00
+T 1
+I A 1164.9
+I P 113.3
+I V -1.00
+T 1
+I A 1163.9
+I P 113.3
+I V -1.00
+T 1
+I A 1162.9
+I P 113.3
+I V -1.00
+T 1
+I A 1161.9
+I P 113.3
+I V -1.00
+T 1
+I A 1160.9
+I P 113.2
+I V -1.00
+T 1
+I A 1159.9
+I P 113.2
+I V -1.00
+T 1
+I A 1158.9
+I P 113.2
+I V -1.00
+T 1
+I A 1157.9
+I P 113.2
+I V -1.00
+T 1
+I A 1156.9
+I P 113.2
+I V -1.00
+T 1
+I A 1155.9
+I P 113.2
+I V -1.00
+T 1
+I A 1154.9
+I P 113.3
+I V -1.00
+T 1
+I A 1153.9
+I P 113.3
+I V -1.00
+T 1
+I A 1152.9
+I P 113.3
+I V -1.00
+T 1
+I A 1151.9
+I P 113.3
+I V -1.00
+T 1
+I A 1150.9
+I P 113.3
+I V -1.00
+T 1
+I A 1149.9
+I P 113.3
+I V -1.00
+T 1
+I A 1148.9
+I P 113.3
+I V -1.00
+T 1
+I A 1147.9
+I P 113.4
+I V -1.00
+T 1
+I A 1146.9
+I P 113.4
+I V -1.00
+T 1
+I A 1145.9
+I P 113.4
+I V -1.00
+T 1
+I A 1144.9
+I P 113.4
+I V -1.00
+T 1
+I A 1143.9
+I P 113.4
+I V -1.00
+T 1
+I A 1142.9
+I P 113.4
+I V -1.00
+T 1
+I A 1141.9
+I P 113.4
+I V -1.00
+T 1
+I A 1140.9
+I P 113.4
+I V -1.00
+T 1
+I A 1139.9
+I P 113.4
+I V -1.00
+T 1
+I A 1138.9
+I P 113.4
+I V -1.00
+T 1
+I A 1137.9
+I P 113.4
+I V -1.00
+T 1
+I A 1136.9
+I P 113.4
+I V -1.00
+T 1
+I A 1135.9
+I P 113.4
+I V -1.00
+T 1
+I A 1134.9
+I P 113.4
+I V -1.00
+T 1
+I A 1133.9
+I P 113.4
+I V -1.00
+T 1
+I A 1132.9
+I P 113.4
+I V -1.00
+T 1
+I A 1131.9
+I P 113.4
+I V -1.00
+T 1
+I A 1130.9
+I P 113.5
+I V -1.00
+T 1
+I A 1129.9
+I P 113.5
+I V -1.00
+T 1
+I A 1128.9
+I P 113.5
+I V -1.00
+T 1
+I A 1127.9
+I P 113.5
+I V -1.00
+T 1
+I A 1126.9
+I P 113.5
+I V -1.00
+T 1
+I A 1125.9
+I P 113.5
+I V -1.00
+T 1
+I A 1124.9
+I P 113.5
+I V -1.00
+T 1
+I A 1123.9
+I P 113.5
+I V -1.00
+T 1
+I A 1122.9
+I P 113.5
+I V -1.00
+T 1
+I A 1121.9
+I P 113.5
+I V -1.00
+T 1
+I A 1120.9
+I P 113.5
+I V -1.00
+T 1
+I A 1119.9
+I P 113.5
+I V -1.00
+T 1
+I A 1118.9
+I P 113.5
+I V -1.00
+T 1
+I A 1117.9
+I P 113.5
+I V -1.00
+T 1
+I A 1116.9
+I P 113.5
+I V -1.00
+T 1
+I A 1115.9
+I P 113.5
+I V -1.00
+T 1
+I A 1114.9
+I P 113.5
+I V -1.00
+T 1
+I A 1113.9
+I P 113.5
+I V -1.00
+T 1
+I A 1112.9
+I P 113.6
+I V -1.00
+T 1
+I A 1111.9
+I P 113.6
+I V -1.00
+T 1
+I A 1110.9
+I P 113.6
+I V -1.00
+T 1
+I A 1109.9
+I P 113.6
+I V -1.00
+T 1
+I A 1108.9
+I P 113.6
+I V -1.00
+T 1
+I A 1107.9
+I P 113.6
+I V -1.00
+T 1
+I A 1106.9
+I P 113.6
+I V -1.00
+T 1
+I A 1105.9
+I P 113.6
+I V -1.00
+T 1
+I A 1104.9
+I P 113.6
+I V -1.00
+T 1
+I A 1103.9
+I P 113.6
+I V -1.00
+T 1
+I A 1102.9
+I P 113.6
+I V -1.00
+T 1
+I A 1101.9
+I P 113.6
+I V -1.00
+T 1
+I A 1100.9
+I P 113.6
+I V -1.00
+T 1
+I A 1099.9
+I P 113.6
+I V -1.00
+T 1
+I A 1098.9
+I P 113.6
+I V -1.00
+T 1
+I A 1097.9
+I P 113.7
+I V -1.00
+T 1
+I A 1096.9
+I P 113.7
+I V -1.00
+T 1
+I A 1095.9
+I P 113.7
+I V -1.00
+T 1
+I A 1094.9
+I P 113.7
+I V -1.00
+T 1
+I A 1093.9
+I P 113.7
+I V -1.00
+T 1
+I A 1092.9
+I P 113.7
+I V -1.00
+T 1
+I A 1091.9
+I P 113.7
+I V -1.00
+T 1
+I A 1090.9
+I P 113.7
+I V -1.00
+T 1
+I A 1089.9
+I P 113.7
+I V -1.00
+T 1
+I A 1088.9
+I P 113.7
+I V -1.00
+T 1
+I A 1087.9
+I P 113.7
+I V -1.00
+T 1
+I A 1086.9
+I P 113.7
+I V -1.00
+T 1
+I A 1085.9
+I P 113.7
+I V -1.00
+T 1
+I A 1084.9
+I P 113.7
+I V -1.00
+T 1
+I A 1083.9
+I P 113.7
+I V -1.00
+T 1
+I A 1082.9
+I P 113.7
+I V -1.00
+T 1
+I A 1081.9
+I P 113.7
+I V -1.00
+T 1
+I A 1080.9
+I P 113.7
+I V -1.00
+T 1
+I A 1079.9
+I P 113.7
+I V -1.00
+T 1
+I A 1078.9
+I P 113.7
+I V -1.00
+T 1
+I A 1077.9
+I P 113.7
+I V -1.00
+T 1
+I A 1076.9
+I P 113.8
+I V -1.00
+T 1
+I A 1075.9
+I P 113.8
+I V -1.00
+T 1
+I A 1074.9
+I P 113.8
+I V -1.00
+T 1
+I A 1073.9
+I P 113.8
+I V -1.00
+T 1
+I A 1072.9
+I P 113.8
+I V -1.00
+T 1
+I A 1071.9
+I P 113.8
+I V -1.00
+T 1
+! near the target the area notifier will tell: the pilot ignores the turnpoint question
+B U H
+I A 1070.9
+I P 113.8
+I V -1.00
+T 1
+I A 1069.9
+I P 113.8
+I V -1.00
+T 1
+I A 1068.9
+I P 113.8
+I V -1.00
+T 1
+I A 1067.9
+I P 113.8
+I V -1.00
+T 1
+I A 1066.9
+I P 113.8
+I V -1.00
+T 1
+I A 1065.9
+I P 113.8
+I V -1.00
+T 1
+I A 1064.9
+I P 113.9
+I V -1.00
+T 1
+I A 1063.9
+I P 113.9
+I V -1.00
+T 1
+I A 1062.9
+I P 113.9
+I V -1.00
+T 1
+I A 1061.9
+I P 113.9
+I V -1.00
+T 1
+I A 1060.9
+I P 113.9
+I V -1.00
+T 1
+I A 1059.9
+I P 113.8
+I V -1.00
+T 1
+I A 1058.9
+I P 113.9
+I V -1.00
+T 1
+I A 1057.9
+I P 113.9
+I V -1.00
+T 1
+I A 1056.9
+I P 113.9
+I V -1.00
+T 1
+I A 1055.9
+I P 113.9
+I V -1.00
+T 1
+I A 1054.9
+I P 113.9
+I V -1.00
+T 1
+I A 1053.9
+I P 113.9
+I V -1.00
+T 1
+I A 1052.9
+I P 113.9
+I V -1.00
+T 1
+I A 1051.9
+I P 113.9
+I V -1.00
+T 1
+I A 1050.9
+I P 113.9
+I V -1.00
+T 1
+I A 1049.9
+I P 113.9
+I V -1.00
+T 1
+I A 1048.9
+I P 113.9
+I V -1.00
+T 1
+I A 1047.9
+I P 113.9
+I V -1.00
+T 1
+I A 1046.9
+I P 113.9
+I V -1.00
+T 1
+I A 1045.9
+I P 113.9
+I V -1.00
+T 1
+I A 1044.9
+I P 113.9
+I V -1.00
+T 1
+I A 1043.9
+I P 113.9
+I V -1.00
+T 1
+I A 1042.9
+I P 113.9
+I V -1.00
+T 1
+I A 1041.9
+I P 113.9
+I V -1.00
+T 1
+I A 1040.9
+I P 114.0
+I V -1.00
+T 1
+I A 1039.9
+I P 114.0
+I V -1.00
+T 1
+I A 1038.9
+I P 114.0
+I V -1.00
+T 1
+I A 1037.9
+I P 114.0
+I V -1.00
+T 1
+I A 1036.9
+I P 114.0
+I V -1.00
