@@ -11,6 +11,7 @@
 #include "core/scheduler.h"
 #include "display/pages.h"
 #include "flight/air_sensors.h"
+#include "flight/flight_detection.h"
 #include "core/atmosphere.h"
 #include "flight/gmeter.h"
 #include "flight/polar.h"
@@ -121,33 +122,28 @@ void takeAirspeed() {
     storeAirspeeds(tas, ias, cas);
 }
 
-void detectFlight() {
-    constexpr int32_t kTakeoffTicks = 2250;    // 30 s
-    constexpr int32_t kLandingTicks = 5250;    // 70 s
-    int32_t now = time_of_day.value;
-    int32_t cas = int_cal_airspeed.value;
-    if (!aboveFlyingSpeed(cas)) {
-        airData.fastSince = BIG_AMNT;
-        if (!airData.inFlight) return;
-        if (airData.slowSince == BIG_AMNT || now < airData.slowSince) airData.slowSince = now;
-        if (now > airData.slowSince + kLandingTicks) {
+// The in-flight decision on this cycle's time and airspeed; a take-off
+// resets or starts the task while the instrument is still on the ground.
+void updateFlightState() {
+    const FlightDetectionStep step = detectFlight({airData.inFlight, airData.fastSince, airData.slowSince},
+                                                  time_of_day.value, aboveFlyingSpeed(int_cal_airspeed.value));
+    airData.fastSince = step.next.fastSince;
+    airData.slowSince = step.next.slowSince;
+    switch (step.transition) {
+        case FlightTransition::None:
+            break;
+        case FlightTransition::Landing:
             XXXprintf("; Transition to 'not in_flight'\n");
-            airData.landingTime = airData.slowSince;
+            airData.landingTime = step.since;
             airData.inFlight = false;
-            airData.slowSince = BIG_AMNT;
-        }
-        return;
-    }
-    airData.slowSince = BIG_AMNT;
-    if (airData.inFlight) return;
-    if (airData.fastSince == BIG_AMNT || now < airData.fastSince) airData.fastSince = now;
-    if (now >= airData.fastSince + kTakeoffTicks) {
-        XXXprintf("; Transition to 'in_flight'\n");
-        airData.takeoffTime = airData.fastSince;
-        airData.fastSince = BIG_AMNT;
-        callEntryPoint(EntryPoint::TaskResetOrStart, 0);
-        if (hasValue(sti_remaining)) setValue(&sti_remaining, sti_remaining.value - kTakeoffTicks);
-        airData.inFlight = true;
+            break;
+        case FlightTransition::Takeoff:
+            XXXprintf("; Transition to 'in_flight'\n");
+            airData.takeoffTime = step.since;
+            callEntryPoint(EntryPoint::TaskResetOrStart, 0);
+            if (hasValue(sti_remaining)) setValue(&sti_remaining, sti_remaining.value - kTakeoffTicks);
+            airData.inFlight = true;
+            break;
     }
 }
 
@@ -156,7 +152,7 @@ void detectFlight() {
 void airspeedInFlightStep(int) {
     takeAirspeed();
     airData.polarSinkAtTas = truncToInt(polarSinkAt(airData.trueAirspeedMps) * 10000.0);
-    detectFlight();
+    updateFlightState();
 }
 
 namespace {

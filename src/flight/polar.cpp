@@ -1,7 +1,6 @@
 #include "flight/polar.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "core/debuglog.h"
 #include "core/navstruc.h"
@@ -39,50 +38,33 @@ int rowOfSelection(int32_t row) {
     return std::clamp(row, 0, kGliderTypeCount - 1);
 }
 
+// A row's speed or sink (1/10000 m/s) in m/s.
+constexpr double kRowUnitsPerMetre = 10000.0;
+
 // The parabola through the three points of a row, with its plausibility test.
 void computeStandardPolar(const GliderRow& row, const char* name) {
-    double v1 = row.speed[0] / 10000.0, v2 = row.speed[1] / 10000.0, v3 = row.speed[2] / 10000.0;
-    double w1 = -row.sink[0] / 10000.0, w2 = -row.sink[1] / 10000.0, w3 = -row.sink[2] / 10000.0;
-    double det = (v3 - v2) * v1 * v1 + (v1 - v3) * v2 * v2 + (v2 - v1) * v3 * v3;
-    bool plausible = false;
-    if (det != 0.0 && v3 != v2) {
-        double a = ((v3 - v2) * w1 + (v1 - v3) * w2 + (v2 - v1) * w3) / det;
-        double b = ((v2 * v2 - v3 * v3) * w1 + (v3 * v3 - v1 * v1) * w2 + (v1 * v1 - v2 * v2) * w3) / det;
-        double c = (v2 * v3 * (v3 - v2) * w1 + v3 * v1 * (v1 - v3) * w2 + v1 * v2 * (v2 - v1) * w3) / det;
-        XXXprintf("; %s 'Standard' Polar: a=%lf, b=%lf, c=%lf\n", name, a, b, c);
-        polar.stdA = a;
-        polar.stdB = b;
-        polar.stdC = c;
-        plausible = -0.0055 < a && a < -0.0008 && 0.01 < b && b < 0.31 && -5.6 < c && c < -0.2;
-    }
-    polar.valid = plausible;
-    if (!plausible) {
-        polar.stdA = polar.stdB = polar.stdC = 0.0;
-        XXXprintf("; bogus polar noted..\n");
-    }
+    PolarPoint points[3];
+    for (int i = 0; i < 3; ++i) points[i] = {row.speed[i] / kRowUnitsPerMetre, -row.sink[i] / kRowUnitsPerMetre};
+    const std::optional<PolarCurve> fitted = parabolaThrough(points[0], points[1], points[2]);
+    if (fitted)
+        XXXprintf("; %s 'Standard' Polar: a=%lf, b=%lf, c=%lf\n", name, fitted->a, fitted->b, fitted->c);
+    polar.valid = fitted && isPlausibleSailplanePolar(*fitted);
+    const PolarCurve standard = polar.valid ? *fitted : PolarCurve{};
+    polar.stdA = standard.a;
+    polar.stdB = standard.b;
+    polar.stdC = standard.c;
+    if (!polar.valid) XXXprintf("; bogus polar noted..\n");
 }
 
 void computeWingLoading() {
-    double total = double(valueOr0(water_load)) + valueOr0(dry_gross_weight);
-    double reference = valueOr0(polar_weight);
-    // Without a reference weight there is nothing to scale against.
-    double ratio = reference > 0 ? total / reference : 0.0;
-    polar.wingLoadingFactor = ratio > 0 ? std::sqrt(ratio) : 1.0;
+    polar.wingLoadingFactor = wingLoadingFactor(double(valueOr0(water_load)) + valueOr0(dry_gross_weight),
+                                                valueOr0(polar_weight));
 }
 
-// MacCready speed for climb x with given coefficients (no logging).
-double tangentSpeed(double x, double a, double b, double c, bool logFallback) {
-    if (!polar.valid || a == 0.0) return kInvalidPolarSpeed;
-    double r = (c - x) / a;
-    if (r >= 0) return std::sqrt(r);
-    if (logFallback) XXXprintf("; Using minimum sink for best glide.\n");
-    return -b / (2 * a);
-}
+// The polar in use: the adjusted curve with the standard b.
+PolarCurve curveInUse() { return {polar.a, polar.stdB, polar.c}; }
 
-int32_t glideRatio(int32_t speed, int32_t sink) {
-    if (sink <= 0) sink = 1;
-    return truncToInt(double(int64_t(speed) * 1000 / sink));
-}
+void logMinimumSinkFallback() { XXXprintf("; Using minimum sink for best glide.\n"); }
 
 }  // namespace
 
@@ -115,27 +97,16 @@ void polarSelectType(int type) {
         }
     }
     computeStandardPolar(row, gliderName(type));
-    for (int i = 0; i < 3; ++i) publish(*ratios[i], glideRatio(row.speed[i], row.sink[i]));
+    for (int i = 0; i < 3; ++i) publish(*ratios[i], glideRatioOfPoint(row.speed[i], row.sink[i]));
     computeWingLoading();
     polarRefresh();
 }
 
 void polarRefresh() {
-    double a = polar.stdA, b = polar.stdB, c = polar.stdC;
-    double k = polar.wingLoadingFactor;
-    if (k != 0.0) {
-        a /= k;
-        c *= k;
-    }
-    int32_t bugs = bug_load.value;
-    if (bugs != BIG_AMNT && bugs > 0) {
-        double f = tangentSpeed(0.0, a, b, c, true);
-        double l = -(f * (f * a + b) + c);
-        double m = (100000.0 - bugs) / 100000.0;
-        if (f > 0 && l > 0 && m > 0) a = (-l / m - f * b - c) / (f * f);
-    }
-    a *= airData.iasFactor;
-    c *= airData.tasFactor;
+    const AdjustedPolar adjusted = adjustPolar({polar.stdA, polar.stdB, polar.stdC}, polar.wingLoadingFactor,
+                                               valueOr0(bug_load), airData.iasFactor, airData.tasFactor);
+    if (adjusted.bestGlideAtMinimumSink) logMinimumSinkFallback();
+    const double a = adjusted.curve.a, b = adjusted.curve.b, c = adjusted.curve.c;
     polar.a = a;
     polar.c = c;
 
@@ -149,7 +120,7 @@ void polarRefresh() {
     double d = polar.sinkAtMcSpeed;
     publish(mc_glide_ratio, d > 0 ? truncToInt(speed / d * 1000.0) : 0);
 
-    polar.minSinkSpeed = a == 0.0 ? 1.0 : -b / (2 * a);
+    polar.minSinkSpeed = minimumSinkSpeed(adjusted.curve);
     ++polar.version;
     polar.pubA = a;
     polar.pubB = b;
@@ -157,39 +128,30 @@ void polarRefresh() {
     polar.pubValid = polar.valid;
 }
 
-double polarSinkAt(double v) { return -(v * (polar.a * v + polar.stdB) + polar.c); }
+double polarSinkAt(double v) { return curveInUse().sinkAt(v); }
 
-double polarMcSpeed(double x) { return tangentSpeed(x, polar.a, polar.stdB, polar.c, true); }
+double polarMcSpeed(double x) {
+    if (!polar.valid) return kInvalidPolarSpeed;
+    const TangentSpeed t = tangentSpeed(curveInUse(), x);
+    if (t.atMinimumSink) logMinimumSinkFallback();
+    return t.speed;
+}
 
 double polarExpectedXC(double x) {
-    if (!polar.valid) return 1.0;
-    double a = polar.a, b = polar.stdB, c = polar.c;
-    double r = a == 0.0 ? c - x : (c - x) / a;
-    if (r < 0) {
-        XXXprintf("& expected achieved XC speed sq is negative (bogus polar)\n");
-        r = -r;
-    }
-    double v = std::sqrt(r);
-    double g = 2 * x - 2 * c - v * b;
-    return g == 0.0 ? v * x : v * x / g;
+    if (!polar.valid) return kNoPolarSpeed;
+    const ExpectedCrossCountry xc = expectedCrossCountrySpeed(curveInUse(), x);
+    if (xc.bogusPolar) XXXprintf("& expected achieved XC speed sq is negative (bogus polar)\n");
+    return xc.speed;
 }
 
 double polarSpeedToFly(double vario, double mc) {
-    if (!polar.valid || polar.a == 0.0) return 1.0;
-    double a = polar.a, b = polar.stdB;
-    double e = (vario - mc) * 8 * a + b * b;
-    double d = b;
-    if (e > 0) d = std::max(b, (std::sqrt(e) + b) / 2);
-    return d / (-2 * a);
+    return polar.valid ? speedToFly(curveInUse(), vario, mc) : kNoPolarSpeed;
 }
 
 int32_t polarTotalClimbRequired(int32_t ticks) {
-    double m = polar.mcSetting, s = polar.sinkAtMcSpeed;
-    if (m + s == 0.0) {
-        XXXprintf("& total_climb_reqd_for_duration: MC and/or sink has bad value\n");
-        return 0;
-    }
-    return truncToInt(m * s / (m + s) * ticks / 75.0 * 100.0);
+    const std::optional<int32_t> climb = totalClimbRequired(polar.mcSetting, polar.sinkAtMcSpeed, ticks);
+    if (!climb) XXXprintf("& total_climb_reqd_for_duration: MC and/or sink has bad value\n");
+    return climb.value_or(0);
 }
 
 bool polarValidCheck() {
@@ -242,7 +204,7 @@ void polarMcChanged(NAV_Variable* var) {
 void polarMcFromSpeed(NAV_Variable* var) {
     defaultChange(var);
     double v = valueOr0(mc_glide_cal_airspeed) * 0.0001 * airData.tasFactor;
-    int32_t mc = std::max(0, truncToInt((polar.c - v * v * polar.a) * 10000.0));
+    int32_t mc = std::max(0, truncToInt(mcForSpeed(curveInUse(), v) * 10000.0));
     mc = std::clamp(mc, true_mc_setting.minval, true_mc_setting.maxval);
     setValue(&true_mc_setting, mc);
     polar.mcSetting = true_mc_setting.value * 0.0001;

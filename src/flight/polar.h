@@ -4,6 +4,8 @@
 // speed-to-fly derived from it.
 #include <cstdint>
 
+#include "flight/polar_curve.h"
+
 struct NAV_Variable;
 
 struct PolarState {
@@ -22,9 +24,6 @@ struct PolarState {
     bool pubValid;
 };
 extern PolarState polar;
-
-// The speed used whenever the polar is not valid: 100 km/h.
-constexpr double kInvalidPolarSpeed = 27.77777777777778;
 
 // Loads type t's row into the variables, computes the polar and refreshes.
 void polarSelectType(int type);
