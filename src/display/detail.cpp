@@ -135,6 +135,23 @@ void setDetailSources(const DetailSources& given) {
     if (given.pistonPowerPercent) sources.pistonPowerPercent = given.pistonPowerPercent;
 }
 
+DetailSources boundDetailSources() { return sources; }
+void restoreDetailSources(const DetailSources& given) { sources = given; }
+
+bool detailSourceBound(DetailSourceId id) {
+    switch (id) {
+        case DetailSourceId::PointData: return sources.pointData != nullptr;
+        case DetailSourceId::SelectedMapAlternate: return sources.selectedMapAlternate != nullptr;
+        case DetailSourceId::AreaDetail: return sources.areaDetail != nullptr;
+        case DetailSourceId::CustomPageDetail: return sources.customPageDetail != nullptr;
+        case DetailSourceId::DensityAltitude: return sources.densityAltitude != nullptr;
+        case DetailSourceId::PistonPowerPercent: return sources.pistonPowerPercent != nullptr;
+        case DetailSourceId::None:
+        case DetailSourceId::Count: break;
+    }
+    return false;
+}
+
 bool hasDetail(const Field* field) {
     if (!field || !field->variable) return false;
     const NAV_Variable* var = field->variable;

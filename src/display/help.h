@@ -41,6 +41,22 @@ struct DetailSources {
 };
 // Binds the non-null members.
 void setDetailSources(const DetailSources& sources);
+// The bindings as they are, and exactly the given ones back (tests).
+DetailSources boundDetailSources();
+void restoreDetailSources(const DetailSources& sources);
+
+// The members of DetailSources by name, for the wiring check.
+enum class DetailSourceId : uint8_t {
+    None,
+    PointData,
+    SelectedMapAlternate,
+    AreaDetail,
+    CustomPageDetail,
+    DensityAltitude,
+    PistonPowerPercent,
+    Count
+};
+bool detailSourceBound(DetailSourceId id);
 
 // The point database's description, position and elevation of a point for
 // its detail screen; false when the number names no point.

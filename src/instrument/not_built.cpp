@@ -44,6 +44,7 @@ bool leaveRoutineNotBuilt(int number) { return number != 0 && listed(&NotBuiltPa
 bool enterRoutineNotBuilt(int number) { return number != 0 && listed(&NotBuiltPart::enterRoutines, number); }
 bool graphicNotBuilt(GraphicId id) { return listed(&NotBuiltPart::graphics, id); }
 bool leaveCheckNotBuilt(LeaveCheckId id) { return listed(&NotBuiltPart::leaveChecks, id); }
+bool detailSourceNotBuilt(DetailSourceId id) { return listed(&NotBuiltPart::detailSources, id); }
 
 bool commandNotBuilt(char letter, char option) {
     const char l = char(std::toupper((unsigned char)letter));

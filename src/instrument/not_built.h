@@ -1,11 +1,12 @@
 #pragma once
 // What the instrument does not have yet, part by part: the scheduler steps,
-// action routines, page graphics and leave checks that stay empty, and the
-// simulation commands whose effect is missing. The wiring checks every empty
+// action routines, page graphics, leave checks and detail-screen sources that
+// stay empty, and the simulation commands whose effect is missing. The wiring checks every empty
 // slot against this list; a command of the list answers kNotInThisBuild.
 #include <span>
 
 #include "core/entry_points.h"
+#include "display/help.h"
 #include "display/page_types.h"
 
 constexpr char kNotInThisBuild[] = "? not in this build";
@@ -26,6 +27,7 @@ struct NotBuiltPart {
     std::span<const GraphicId> graphics;
     std::span<const LeaveCheckId> leaveChecks;
     std::span<const CommandGap> commands;
+    std::span<const DetailSourceId> detailSources;
 };
 
 std::span<const NotBuiltPart> notBuiltParts();
@@ -36,5 +38,6 @@ bool leaveRoutineNotBuilt(int number);
 bool enterRoutineNotBuilt(int number);
 bool graphicNotBuilt(GraphicId id);
 bool leaveCheckNotBuilt(LeaveCheckId id);
+bool detailSourceNotBuilt(DetailSourceId id);
 // letter and option as typed (either case).
 bool commandNotBuilt(char letter, char option);

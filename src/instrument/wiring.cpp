@@ -317,6 +317,7 @@ void bindHooks() {
     setDumpSources({helpOnDisplayForDump, questionTextForDump, audioStateForDump});
     DetailSources detail{};
     detail.pointData = pointDetailData;
+    detail.selectedMapAlternate = alternates_selectedMapPoint;
     detail.densityAltitude = densityAltitudeForDetail;
     detail.pistonPowerPercent = pistonPowerPercentForDetail;
     detail.customPageDetail = customPage_detail;
@@ -486,6 +487,10 @@ void checkWiring(bool withSimulation) {
     for (int i = 1; i < int(LeaveCheckId::Count); ++i) {
         const bool bound = boundLeaveCheck(LeaveCheckId(i)) != nullptr;
         if (bound == leaveCheckNotBuilt(LeaveCheckId(i))) failSlot("leave check", i, bound);
+    }
+    for (int i = 1; i < int(DetailSourceId::Count); ++i) {
+        const bool bound = detailSourceBound(DetailSourceId(i));
+        if (bound == detailSourceNotBuilt(DetailSourceId(i))) failSlot("detail source", i, bound);
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include "core/navstruc.h"
 #include "core/rtclock.h"
+#include "display/help.h"
 #include "display/pages.h"
 #include "flight/airdata.h"
 #include "flight/alternates.h"
@@ -331,6 +332,39 @@ TEST_F(AlternatesTest, MapAlternates) {
     cycle();
     EXPECT_EQ(map_AlternateSelect.value, 0);
     EXPECT_FALSE(shown(map_page, &map_AlternateSelect));
+}
+
+// Help on the map's alternate fields shows the selected alternate as any
+// point field holding it would.
+TEST_F(AlternatesTest, MapAlternateFieldsShowTheSelectedPointsDetail) {
+    setAltitudeM(1000);
+    placeAt(northKm(-5), kHomeLon);
+    showPage(map_page);
+    enter(option_enable_moving_map_alternates, 1);
+    cycle();
+    enter(map_AlternateSelect, 3);
+    cycle();
+    ASSERT_EQ(nameOf(PointID(map_AlternateName.value)), "East");
+    NAV_Variable pointHolder = taskPoints[10];
+    pointHolder.value = id("East");
+    const Field pointField{nullptr, nullptr, &pointHolder, nullptr, 0, 0};
+    char expected[OVERLAY_TEXT_SIZE];
+    buildDetail(&pointField, expected);
+    // East is the one point without a known elevation.
+    ASSERT_NE(std::string(expected).find("Elv ??"), std::string::npos) << expected;
+    for (const NAV_Variable* var : {&map_AlternateSelect, &map_AlternateName, &map_AlternateArrival}) {
+        const int index = [&] {
+            for (int i = 0; i < pageFieldCount(map_page); ++i)
+                if (pageFields(map_page)[i].variable == var) return i;
+            return -1;
+        }();
+        ASSERT_GE(index, 0);
+        const Field& field = pageFields(map_page)[index];
+        ASSERT_TRUE(hasDetail(&field)) << index;
+        char out[OVERLAY_TEXT_SIZE];
+        buildDetail(&field, out);
+        EXPECT_STREQ(out, expected) << index;
+    }
 }
 
 TEST_F(AlternatesTest, MapAlternatesEdgeCases) {

@@ -6,6 +6,7 @@
 
 #include "core/navstruc.h"
 #include "core/routine_ids.h"
+#include "display/help.h"
 #include "display/pages.h"
 #include "instrument/not_built.h"
 #include "instrument/wiring.h"
@@ -61,6 +62,8 @@ TEST_F(WiringTest, EverySlotIsBoundOrListed) {
     for (int i = 1; i < int(LeaveCheckId::Count); ++i)
         EXPECT_NE(boundLeaveCheck(LeaveCheckId(i)) != nullptr, leaveCheckNotBuilt(LeaveCheckId(i)))
             << "leave check " << i;
+    for (int i = 1; i < int(DetailSourceId::Count); ++i)
+        EXPECT_NE(detailSourceBound(DetailSourceId(i)), detailSourceNotBuilt(DetailSourceId(i))) << "detail source " << i;
     EXPECT_NO_THROW(checkWiring(true));
 }
 
@@ -86,6 +89,17 @@ TEST_F(WiringTest, CheckFailsOnAGapOrOnABoundListedSlot) {
     bindEnterRoutine(ER_USB_SAVE_LOG, stepUp);
     EXPECT_THROW(checkWiring(true), AssertionFailure);
     bindEnterRoutine(ER_USB_SAVE_LOG, saved);
+    // A detail screen's source: one left empty, one listed but bound.
+    const DetailSources detail = boundDetailSources();
+    DetailSources changed = detail;
+    changed.selectedMapAlternate = nullptr;
+    restoreDetailSources(changed);
+    EXPECT_THROW(checkWiring(true), AssertionFailure);
+    changed = detail;
+    changed.areaDetail = [](char*) {};
+    restoreDetailSources(changed);
+    EXPECT_THROW(checkWiring(true), AssertionFailure);
+    restoreDetailSources(detail);
     EXPECT_NO_THROW(checkWiring(true));
 }
 
