@@ -31,15 +31,17 @@ TEST(FlightDetectionTest, TakeoffAfter30SecondsFastLandingAfterMoreThan70Slow) {
     constexpr auto Landing = FlightTransition::Landing;
     const Case cases[] = {
         {"29.99 s fast is not yet flying", false, {{1000, true}, {3249, true}}, None, BIG_AMNT},
-        {"30 s fast: take-off at the start of the run", false, {{1000, true}, {2000, true}, {3250, true}}, Takeoff, 1000},
-        {"a slow cycle restarts the run", false, {{1000, true}, {3000, true}, {3100, false}, {3200, true}, {5449, true}, {5450, true}},
-         Takeoff, 3200},
-        {"the clock set back restarts the run", false, {{5000, true}, {100, true}, {2349, true}, {2350, true}}, Takeoff, 100},
+        {"30 s fast: take-off at the start of the run", false, {{1000, true}, {2000, true}, {3250, true}}, Takeoff,
+         1000},
+        {"a slow cycle restarts the run", false,
+         {{1000, true}, {3000, true}, {3100, false}, {3200, true}, {5449, true}, {5450, true}}, Takeoff, 3200},
+        {"the clock set back restarts the run", false, {{5000, true}, {100, true}, {2349, true}, {2350, true}}, Takeoff,
+         100},
         {"slow on the ground", false, {{0, false}, {100000, false}}, None, BIG_AMNT},
         {"70 s slow is still flying", true, {{1000, false}, {6250, false}}, None, BIG_AMNT},
         {"more than 70 s slow: landing at the start of the run", true, {{1000, false}, {6251, false}}, Landing, 1000},
-        {"a fast cycle restarts the slow run", true, {{1000, false}, {6000, true}, {6100, false}, {11350, false}, {11351, false}},
-         Landing, 6100},
+        {"a fast cycle restarts the slow run", true,
+         {{1000, false}, {6000, true}, {6100, false}, {11350, false}, {11351, false}}, Landing, 6100},
         {"the clock set back restarts the slow run", true, {{9000, false}, {200, false}, {5451, false}}, Landing, 200},
         {"fast in flight", true, {{0, true}, {100000, true}}, None, BIG_AMNT},
     };
