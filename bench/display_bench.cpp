@@ -22,22 +22,22 @@ void freshDisplay() {
 }
 
 struct TypeCase {
-    int type;
+    ValueType type;
     int32_t value;
     int decimals;
 };
 // A mix of the layouts a flight page shows.
 const TypeCase kMix[] = {
-    {19, 123456, 0},   // height
-    {20, -4567, 0},    // signed height
-    {23, 25722, 1},    // climb rate with a decimal
-    {26, 101325, 2},   // pressure
-    {15, 27000, 0},    // angle
-    {9, 2700000, 0},   // time of day
-    {10, 270000, 0},   // minutes
-    {13, -17062500, 0},// latitude
-    {18, -1200000, 0}, // right/left
-    {21, 277700, 0},   // speed
+    {ValueType::Height, 123456, 0},
+    {ValueType::SignedHeight, -4567, 0},
+    {ValueType::ClimbRate, 25722, 1},  // with a decimal
+    {ValueType::Pressure, 101325, 2},
+    {ValueType::Angle, 27000, 0},
+    {ValueType::TimeOfDay, 2700000, 0},
+    {ValueType::Minutes, 270000, 0},
+    {ValueType::Latitude, -17062500, 0},
+    {ValueType::RightLeft, -1200000, 0},
+    {ValueType::Speed, 277700, 0},
 };
 
 void BM_FormatValue(benchmark::State& state) {
@@ -89,7 +89,7 @@ void BM_TypicalRefresh(benchmark::State& state) {
         altitude += 100;
         barHeight = 10 + (barHeight + 3) % 20;
         char text[FORMAT_BUFFER_SIZE];
-        const int n = display_FormatValueForOutput(text, 7, altitude, 0, 19, 1, 0, false);
+        const int n = display_FormatValueForOutput(text, 7, altitude, 0, ValueType::Height, 1, 0, false);
         std::memset(screenText + 5 * 16 + 9, ' ', 7);
         std::memcpy(screenText + 5 * 16 + 16 - n, text, size_t(n));
         flushText();

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "core/value_types.h"
+
 constexpr int32_t BIG_AMNT = 2147483647;
 constexpr int32_t NOBIG = -BIG_AMNT;
 
@@ -24,13 +26,13 @@ struct NAV_Variable {
     int32_t delta;
     int32_t minval;
     int32_t maxval;
-    const void* choices;  // const char* const* (type 12) or const MLPair* (type 35)
+    const void* choices;  // const char* const* (Choice) or const MLPair* (MultiLingualChoice)
     uint8_t flags;
     uint8_t valueChanged;
     uint8_t deltaChanged;
     uint32_t pending;     // bits 0-3 leave events, bits 4-7 ENTER events (one per consumer)
     uint8_t touched;
-    int8_t type;
+    ValueType type;
     uint32_t routines;    // bits 0-6 change, 7-9 leave, 10-15 ENTER routine number
 };
 

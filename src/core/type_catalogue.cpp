@@ -73,47 +73,55 @@ const TypeDescriptor typeCatalogue[kTypeCount] = {
     /*40*/ {"GPS Wind altitude band", NO_UNITS, SINGLE(0, 1)},
 };
 
+static_assert(sizeof typeCatalogue / sizeof typeCatalogue[0] == kTypeCount);
+
 uint8_t unitSelection[kTypeCount];
 
 void resetUnitSelection() {
     for (uint8_t& u : unitSelection) u = 0;
-    unitSelection[kTypeZoneSize] = 2;
+    selectedUnit(ValueType::ZoneSize) = 2;
 }
 
-const UnitConversion& unitInUse(int type) {
+const UnitConversion& unitInUse(ValueType type) {
     static const UnitConversion one{1, 1, 0};
-    if (type < 1 || type >= kTypeCount) return one;
-    const UnitConversion& u = typeCatalogue[type].units[unitSelection[type] % 5];
+    if (!isKnownType(type)) return one;
+    const UnitConversion& u = typeCatalogue[typeIndex(type)].units[selectedUnit(type) % 5];
     return u.divisor ? u : one;
 }
 
-int unitCount(int type) {
-    if (type < 1 || type >= kTypeCount) return 0;
+const char* unitNameInUse(ValueType type) {
+    if (!isKnownType(type)) return nullptr;
+    return typeCatalogue[typeIndex(type)].unitNames[selectedUnit(type) % 5];
+}
+
+int unitCount(ValueType type) {
+    if (!isKnownType(type)) return 0;
     int n = 0;
-    while (n < 5 && typeCatalogue[type].unitNames[n]) ++n;
+    while (n < 5 && typeCatalogue[typeIndex(type)].unitNames[n]) ++n;
     return n;
 }
 
 void updateUnitSelection() {
-    auto pick = [](const NAV_Variable& var, std::initializer_list<int> types) {
+    using T = ValueType;
+    auto pick = [](const NAV_Variable& var, std::initializer_list<ValueType> types) {
         int32_t v = var.value;
-        for (int t : types) {
+        for (ValueType t : types) {
             int count = unitCount(t);
-            unitSelection[t] = uint8_t(v >= 0 && v < count ? v : 0);
+            selectedUnit(t) = uint8_t(v >= 0 && v < count ? v : 0);
         }
     };
-    pick(dist_units, {17, 18});
-    pick(hght_units, {19, 20});
-    pick(speed_units, {21, 22, 30, 39});
-    pick(climb_units, {23});
-    pick(water_units, {24});
-    pick(weight_units, {25});
-    pick(press_units, {26});
-    pick(temp_units, {27});
-    pick(area_units, {28});
-    pick(lat_units, {13, 14, 37});
-    pick(task_true_avg_speed_units, {31});
-    pick(datalog_notice_units, {38});
+    pick(dist_units, {T::Distance, T::RightLeft});
+    pick(hght_units, {T::Height, T::SignedHeight});
+    pick(speed_units, {T::Speed, T::HeadTailSpeed, T::TrackSpeed, T::HeadwindSpeed});
+    pick(climb_units, {T::ClimbRate});
+    pick(water_units, {T::WaterVolume});
+    pick(weight_units, {T::Weight});
+    pick(press_units, {T::Pressure});
+    pick(temp_units, {T::Temperature});
+    pick(area_units, {T::Area});
+    pick(lat_units, {T::Latitude, T::Longitude, T::CoordinateMinutes});
+    pick(task_true_avg_speed_units, {T::TaskSpeed});
+    pick(datalog_notice_units, {T::ZoneSize});
 
     const bool inches = press_units.value == 0;
     alt_setting.flags = uint8_t((alt_setting.flags & 0x3F) | VF_DEC(inches ? 2 : 1));

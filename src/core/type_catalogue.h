@@ -3,6 +3,8 @@
 // unit-selection table that says which unit of each type is in use.
 #include <cstdint>
 
+#include "core/value_types.h"
+
 struct UnitConversion {
     int16_t multiplier;
     int32_t divisor;
@@ -15,24 +17,19 @@ struct TypeDescriptor {
     UnitConversion units[5];
 };
 
-constexpr int kTypeCount = 41;  // index 0 holds no type
+// Indexed by typeIndex(ValueType); row 0 holds no type.
 extern const TypeDescriptor typeCatalogue[kTypeCount];
-
-// Types (catalogue rows) whose unit in use is read outside the catalogue.
-constexpr int kTypeLatitude = 13;  // coordinate of latitude/longitude
-constexpr int kTypeDistance = 17;
-constexpr int kTypeHeight = 19;
-constexpr int kTypeSpeed = 21;
-constexpr int kTypePressure = 26;
-constexpr int kTypeZoneSize = 38;  // area radii and notifier zone sizes
 
 // One byte per type: the unit in use (0..4).
 extern uint8_t unitSelection[kTypeCount];
+inline uint8_t& selectedUnit(ValueType type) { return unitSelection[typeIndex(type)]; }
 
 // The conversion of the unit in use for a type (1/1 for an unknown type).
-const UnitConversion& unitInUse(int type);
+const UnitConversion& unitInUse(ValueType type);
+// The name of the unit in use (nullptr for types without unit names).
+const char* unitNameInUse(ValueType type);
 // Number of named units of a type (0 for types without unit names).
-int unitCount(int type);
+int unitCount(ValueType type);
 
 // Refills unitSelection from the unit variables and sets the decimals of
 // alt_setting and pressure (the unit change routine's work).

@@ -26,8 +26,8 @@ constexpr ChoiceList pairs(NAV_Variable& var, const MLPair (&list)[N], int eleme
     return {&var, elements, list, int(N)};
 }
 // A unit setting offers the first count unit names of its type.
-constexpr ChoiceList units(NAV_Variable& var, int type, int count) {
-    return {&var, 1, typeCatalogue[type].unitNames, count};
+constexpr ChoiceList units(NAV_Variable& var, ValueType type, int count) {
+    return {&var, 1, typeCatalogue[typeIndex(type)].unitNames, count};
 }
 
 // ---- texts shared by several settings
@@ -117,18 +117,18 @@ const MLPair kClubGoTo[] = {{"Go To:\nHome", "Ziel:\nHeimat"},
 // Constant-initialised, so it can be read during static initialisation.
 constexpr ChoiceList kChoiceLists[] = {
     // ---- unit settings
-    units(dist_units, 17, 3),
-    units(hght_units, 19, 2),
-    units(speed_units, 21, 3),
-    units(climb_units, 23, 3),
-    units(water_units, 24, 4),  // "Imp.Gal" is never offered
-    units(weight_units, 25, 2),
-    units(press_units, 26, 3),
-    units(temp_units, 27, 2),
+    units(dist_units, ValueType::Distance, 3),
+    units(hght_units, ValueType::Height, 2),
+    units(speed_units, ValueType::Speed, 3),
+    units(climb_units, ValueType::ClimbRate, 3),
+    units(water_units, ValueType::WaterVolume, 4),  // "Imp.Gal" is never offered
+    units(weight_units, ValueType::Weight, 2),
+    units(press_units, ValueType::Pressure, 3),
+    units(temp_units, ValueType::Temperature, 2),
     texts(area_units, kNoAreaUnit),
-    units(lat_units, 13, 4),
-    units(task_true_avg_speed_units, 31, 3),
-    units(datalog_notice_units, 38, 3),
+    units(lat_units, ValueType::Latitude, 4),
+    units(task_true_avg_speed_units, ValueType::TaskSpeed, 3),
+    units(datalog_notice_units, ValueType::ZoneSize, 3),
 
     // ---- on/off settings shown as check boxes
     texts(audio_suppress_speedUpNoise, kCheckBox),

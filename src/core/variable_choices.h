@@ -1,6 +1,7 @@
 #pragma once
-// The choice lists of the choice variables (types 12 and 35), installed after
-// the variables have been put back to their definitions.
+// The choice lists of the choice variables (Choice and MultiLingualChoice
+// types), installed after the variables have been put back to their
+// definitions.
 struct NAV_Variable;
 
 // Number of entries in the choice list of var (0 when it has none).

@@ -22,14 +22,14 @@ const char* const nav_variable_names[kVariableCount + 1] = {
 
 namespace {
 
-NAV_Variable define(int type, int32_t dflt, int32_t lo, int32_t hi, int flags, int chg, int lv,
+NAV_Variable define(ValueType type, int32_t dflt, int32_t lo, int32_t hi, int flags, int chg, int lv,
                     int ent) {
     NAV_Variable v{};
     v.value = dflt;
     v.minval = lo;
     v.maxval = hi;
     v.flags = uint8_t(flags);
-    v.type = int8_t(type);
+    v.type = type;
     v.routines = makeRoutines(chg, lv, ent);
     return v;
 }
@@ -38,9 +38,9 @@ NAV_Variable define(int type, int32_t dflt, int32_t lo, int32_t hi, int flags, i
 
 void resetVariables() {
 #define VAR(name, type, dflt, lo, hi, flags, chg, lv, ent) \
-    name = define(type, dflt, lo, hi, flags, chg, lv, ent);
+    name = define(ValueType::type, dflt, lo, hi, flags, chg, lv, ent);
 #define ELEM(name, index, type, dflt, lo, hi, flags, chg, lv, ent) \
-    name[index] = define(type, dflt, lo, hi, flags, chg, lv, ent);
+    name[index] = define(ValueType::type, dflt, lo, hi, flags, chg, lv, ent);
 #include "core/variables.def"
 }
 

@@ -261,8 +261,7 @@ bool detailRequested() { return detailOn; }
 NAV_Variable* fieldBeingEdited() { return editedVariable; }
 
 int32_t valueStepDelta(const NAV_Variable& var, int32_t value, int32_t delta, int32_t clicks) {
-    constexpr int kGliderNamesType = 36;
-    if (var.type == kGliderNamesType && valueTextSources().gliderStep && value != BIG_AMNT) {
+    if (var.type == ValueType::GliderName && valueTextSources().gliderStep && value != BIG_AMNT) {
         // The value is a library row; the knob moves through the names in order.
         const int64_t target = valueTextSources().gliderStep(int32_t(int64_t(value) + delta), clicks);
         return int32_t(target - value);

@@ -35,12 +35,14 @@ struct Screen {
 };
 
 // A value in a type's unit in use with n decimals.
-void formatValue(char* out, int32_t value, int type, int decimals, bool group,
+void formatValue(char* out, int32_t value, ValueType type, int decimals, bool group,
                  int unitOverride = -1) {
     formatNumber(out, convertForDisplay(value, type, decimals, unitOverride), decimals, group);
 }
 
-bool isPointType(int type) { return type == 6 || type == 7 || type == 33; }
+bool isPointType(ValueType type) {
+    return type == ValueType::Turnpoint || type == ValueType::LandingPoint || type == ValueType::TurnOrContingencyPoint;
+}
 bool isMapModeField(const NAV_Variable* v) {
     return v == &map_ModeSelect || v == &map_scale || v == &map_scrollOffset_X ||
            v == &map_scrollOffset_Y;
@@ -55,13 +57,13 @@ void mcDetail(char* out) {
     Screen s(out);
     char text[FORMAT_BUFFER_SIZE];
     s.put(0, 0, "MC:");
-    formatValue(text, true_mc_setting.value, 23, 1, false);
+    formatValue(text, true_mc_setting.value, ValueType::ClimbRate, 1, false);
     s.putEndingAt(0, 15, text);
     s.put(1, 0, "SpeedToFly:");
-    formatValue(text, mc_glide_cal_airspeed.value, 21, 0, false);
+    formatValue(text, mc_glide_cal_airspeed.value, ValueType::Speed, 0, false);
     s.putEndingAt(1, 15, text);
     s.put(2, 0, "L/D:");
-    formatValue(text, mc_glide_ratio.value, 3, 1, false);
+    formatValue(text, mc_glide_ratio.value, ValueType::Number, 1, false);
     s.putEndingAt(2, 15, text);
 }
 
@@ -71,32 +73,32 @@ void altitudeDetail(char* out) {
     s.put(0, 0, "Altitude  Detail");
 
     s.put(2, 0, "Setting");
-    formatValue(text, alt_setting.value, 26, decimalsOf(alt_setting.flags), false);
+    formatValue(text, alt_setting.value, ValueType::Pressure, decimalsOf(alt_setting.flags), false);
     s.putEndingAt(2, 12, text);
     char unit[4] = "";
-    std::strncat(unit, typeCatalogue[kTypePressure].unitNames[unitSelection[kTypePressure]], 3);
+    std::strncat(unit, unitNameInUse(ValueType::Pressure), 3);
     s.put(2, 13, unit);
 
     constexpr int kFeet = 0, kMetres = 1;
-    formatValue(text, altitude.value, 19, 0, true, kMetres);
+    formatValue(text, altitude.value, ValueType::Height, 0, true, kMetres);
     s.putEndingAt(3, 9, text);
     s.put(3, 10, "Meters");
-    formatValue(text, altitude.value, 19, 0, true, kFeet);
+    formatValue(text, altitude.value, ValueType::Height, 0, true, kFeet);
     s.putEndingAt(4, 9, text);
     s.put(4, 10, "Feet");
 
     s.put(5, 0, "FL 0");
-    int32_t feet = convertForDisplay(altitude_ICAO_std.value, 19, 0, kFeet);
+    int32_t feet = convertForDisplay(altitude_ICAO_std.value, ValueType::Height, 0, kFeet);
     if (feet != BIG_AMNT && feet >= 100) {
         formatNumber(text, feet / 100, 0, false);
         s.put(5, 3, text);
     }
 
     s.put(6, 0, "Dens");
-    formatValue(text, sources.densityAltitude ? sources.densityAltitude() : BIG_AMNT, 19, 0,
+    formatValue(text, sources.densityAltitude ? sources.densityAltitude() : BIG_AMNT, ValueType::Height, 0,
                 true);
     s.putEndingAt(6, 9, text);
-    s.put(6, 10, typeCatalogue[kTypeHeight].unitNames[unitSelection[kTypeHeight]]);
+    s.put(6, 10, unitNameInUse(ValueType::Height));
 
     s.put(7, 0, "PistonPower~");
     formatNumber(text, sources.pistonPowerPercent ? sources.pistonPowerPercent() : BIG_AMNT, 0,
@@ -113,14 +115,14 @@ void pointDetail(uint16_t pointNumber, char* out) {
     for (size_t i = 0; point.description[i]; ++i)  // only what the display can show
         out[i] = isDisplayCode((unsigned char)point.description[i]) ? point.description[i] : ' ';
     char text[FORMAT_BUFFER_SIZE];
-    formatCoordinate(text, convertForDisplay(point.latitude, 13, 0), 'N', 'S', true);
+    formatCoordinate(text, convertForDisplay(point.latitude, ValueType::Latitude, 0), 'N', 'S', true);
     s.putEndingAt(1, 8, text);
-    formatCoordinate(text, convertForDisplay(point.longitude, 14, 0), 'E', 'W', true);
+    formatCoordinate(text, convertForDisplay(point.longitude, ValueType::Longitude, 0), 'E', 'W', true);
     s.putEndingAt(2, 8, text);
     if (point.elevation == 0) {
         s.put(2, 10, "Elv ??");
     } else {
-        formatValue(text, point.elevation, 19, 0, true);
+        formatValue(text, point.elevation, ValueType::Height, 0, true);
         s.putEndingAt(2, 15, text);
     }
 }
@@ -181,7 +183,7 @@ void buildDetail(const Field* field, char* out) {
         mcDetail(out);
     } else if (isPointType(pVariable->type)) {
         pointDetail(uint16_t(pVariable->value & 0xFFFF), out);
-    } else if (pVariable->type == 19 || pVariable->type == 20) {
+    } else if (pVariable->type == ValueType::Height || pVariable->type == ValueType::SignedHeight) {
         NAV_ASSERT(pVariable == &altitude || pVariable == &alt_reserve);
         altitudeDetail(out);
     } else {

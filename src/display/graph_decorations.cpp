@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int kBearingType = 32;  // "Bearing (special case of angle)"
 constexpr int kBearingFieldWidth = 7;
 constexpr int kBarAreaWidth = 104;  // pixels right of the field's first one
 constexpr int kBarRightStart = 76;  // a turn to the right starts here
@@ -75,7 +74,7 @@ void drawFieldDecorations(DrawContext& dc, int page) {
     for (int i = 0; i < pageFieldCount(page); ++i) {
         const Field& f = fields[i];
         if (fieldLines(f) <= 0 || !f.variable) continue;
-        if (f.variable->type == kBearingType && fieldWidth(f) == kBearingFieldWidth) {
+        if (f.variable->type == ValueType::Bearing && fieldWidth(f) == kBearingFieldWidth) {
             const bool big = (f.flags & FF_BIG) != 0;
             NAV_ASSERT_TEXT(!big || fieldLine(f) >= 1, "y>=1");
             if (big && fieldLine(f) < 1) continue;

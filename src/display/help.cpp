@@ -50,8 +50,8 @@ const UnitWords kUnitWords[] = {
 
 // The name of the unit in use for the variable's type, or nullptr.
 const char* unitNameOf(const NAV_Variable* var) {
-    if (!var || var->type <= 0 || var->type >= kTypeCount) return nullptr;
-    const char* name = typeCatalogue[var->type].unitNames[unitSelection[var->type]];
+    if (!var) return nullptr;
+    const char* name = unitNameInUse(var->type);
     if (!name || !*name) return nullptr;
     for (const UnitWords& words : kUnitWords)
         if (std::strcmp(words.label, name) == 0) return languageInUse.value == 1 ? words.german : words.english;

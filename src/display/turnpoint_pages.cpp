@@ -98,7 +98,7 @@ NAV_Variable* const kAttributeVariables[] = {&pt_isAirport, &pt_isLandable, &pt_
 constexpr uint8_t kAttributeMasks[] = {PT_AIRPORT, PT_LANDABLE, PT_TURNPOINT, PT_START, PT_FINISH, PT_MARKED};
 
 void refreshPosition(PointID id) {
-    const int32_t step = coordinateStepOfUnit(unitSelection[kTypeLatitude]);
+    const int32_t step = coordinateStepOfUnit(selectedUnit(ValueType::Latitude));
     const CoordinateParts lat = splitCoordinate(pointLatitude(id), step);
     const CoordinateParts lon = splitCoordinate(pointLongitude(id), step);
     publish(tpLatNS, lat.negative ? 1 : 0);
@@ -151,7 +151,7 @@ void refreshSitePage() {
 }
 
 void adjustToLatitudeUnit() {
-    const int unit = unitSelection[kTypeLatitude];
+    const int unit = selectedUnit(ValueType::Latitude);
     if (unit == state.latUnitSeen) return;
     const int32_t most = kCoordinateUnitsPerDegree - coordinateStepOfUnit(unit);
     {

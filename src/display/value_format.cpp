@@ -73,11 +73,11 @@ void trimTrailingSpaces(char* s) {
     while (n > 0 && s[n - 1] == ' ') s[--n] = 0;
 }
 
-const UnitConversion& conversionFor(int type, int unitOverride) {
+const UnitConversion& conversionFor(ValueType type, int unitOverride) {
     static const UnitConversion one{1, 1, 0};
     if (unitOverride < 0) return unitInUse(type);
-    if (type < 1 || type >= kTypeCount || unitOverride > 4) return one;
-    const UnitConversion& u = typeCatalogue[type].units[unitOverride];
+    if (!isKnownType(type) || unitOverride > 4) return one;
+    const UnitConversion& u = typeCatalogue[typeIndex(type)].units[unitOverride];
     return u.divisor ? u : one;
 }
 
@@ -160,7 +160,7 @@ int32_t indexOfCharacter(char c) {
     return 0;
 }
 
-int32_t convertForDisplay(int32_t value, int type, int decimals, int unitOverride) {
+int32_t convertForDisplay(int32_t value, ValueType type, int decimals, int unitOverride) {
     if (value <= -BIG_AMNT || value == BIG_AMNT) return BIG_AMNT;
     const UnitConversion& u = conversionFor(type, unitOverride);
     // Slots without a unit (multiplier 0) pass the value through unchanged.
@@ -241,7 +241,7 @@ int formatCoordinate(char* out, int32_t value, char positive, char negative, boo
         putNoValue(o);
         return o.done();
     }
-    const int precision = unitSelection[13];
+    const int precision = selectedUnit(ValueType::Latitude);
     int64_t v = value < 0 ? -int64_t(value) : value;
     int32_t fraction = 0, seconds = 0;
     switch (precision) {
@@ -309,15 +309,17 @@ int formatTimeOfDay(char* out, int32_t seconds) { return formatClock(out, second
 int formatMinutesTime(char* out, int32_t minutes) { return formatClock(out, minutes, false, false); }
 int formatSecondsTime(char* out, int32_t seconds) { return formatClock(out, seconds, true, false); }
 
-int display_FormatValueForOutput(char* out, int width, int32_t value, int32_t delta, int type,
+int display_FormatValueForOutput(char* out, int width, int32_t value, int32_t delta, ValueType type,
                                  int unitOverride, int decimals, bool groupThousands) {
+    using T = ValueType;
     out[0] = 0;
-    if (type < 1 || type > 40) {
+    if (!isKnownType(type)) {
         XXXprintf("& Unknown variable type in display_FormatValueForOutput.\n");
         return 0;
     }
     switch (type) {
-        case 5: case 6: case 7: case 12: case 33: case 35:
+        case T::String: case T::Turnpoint: case T::LandingPoint: case T::Choice: case T::TurnOrContingencyPoint:
+        case T::MultiLingualChoice:
             XXXprintf("& Type not supported by display_FormatValueForOutput.\n");
             return 0;
         default: break;
@@ -329,34 +331,34 @@ int display_FormatValueForOutput(char* out, int width, int32_t value, int32_t de
     Out o{out};
     char part[FORMAT_BUFFER_SIZE];
     switch (type) {
-        case 1: break;
-        case 4: o.put(characterOfIndex(v)); break;
-        case 8:
+        case T::Button: break;
+        case T::Character: o.put(characterOfIndex(v)); break;
+        case T::Percent:
             formatNumber(part, v, decimals, groupThousands);
             o.put(part);
             if (!none) o.put('%');
             break;
-        case 9: formatTimeOfDay(part, v); o.put(part); break;
-        case 10: formatMinutesTime(part, v); o.put(part); break;
-        case 11: formatSecondsTime(part, v); o.put(part); break;
-        case 13: formatCoordinate(part, v, 'N', 'S', true); o.put(part); break;
-        case 14: formatCoordinate(part, v, 'E', 'W', true); o.put(part); break;
-        case 37: formatCoordinate(part, v, ' ', ' ', false); o.put(part); break;
-        case 15: formatThreeDigits(part, v, decimals); o.put(part); break;
-        case 16:
+        case T::TimeOfDay: formatTimeOfDay(part, v); o.put(part); break;
+        case T::Minutes: formatMinutesTime(part, v); o.put(part); break;
+        case T::Seconds: formatSecondsTime(part, v); o.put(part); break;
+        case T::Latitude: formatCoordinate(part, v, 'N', 'S', true); o.put(part); break;
+        case T::Longitude: formatCoordinate(part, v, 'E', 'W', true); o.put(part); break;
+        case T::CoordinateMinutes: formatCoordinate(part, v, ' ', ' ', false); o.put(part); break;
+        case T::Angle: formatThreeDigits(part, v, decimals); o.put(part); break;
+        case T::Variation:
             formatNumber(part, none ? v : (v < 0 ? -v : v), decimals, groupThousands);
             o.put(part);
             if (!none) o.put(v < 0 ? 'E' : 'W');
             break;
-        case 18: formatRightLeft(part, width, v, decimals); o.put(part); break;
-        case 20: formatSignedHeight(part, width, v, decimals); o.put(part); break;
-        case 22: case 39:
+        case T::RightLeft: formatRightLeft(part, width, v, decimals); o.put(part); break;
+        case T::SignedHeight: formatSignedHeight(part, width, v, decimals); o.put(part); break;
+        case T::HeadTailSpeed: case T::HeadwindSpeed:
             formatNumber(part, none ? v : (v < 0 ? -v : v), decimals, groupThousands);
             o.put(part);
             break;
-        case 30: formatTrackSpeed(part, v, decimals); o.put(part); break;
-        case 32: formatBearing(part, width, v, decimals); o.put(part); break;
-        case 34: {
+        case T::TrackSpeed: formatTrackSpeed(part, v, decimals); o.put(part); break;
+        case T::Bearing: formatBearing(part, width, v, decimals); o.put(part); break;
+        case T::PointSequenceNumber: {
             const int32_t seq = sources.pointSequenceNumber
                                     ? sources.pointSequenceNumber(value, delta)
                                     : BIG_AMNT;
@@ -368,7 +370,7 @@ int display_FormatValueForOutput(char* out, int width, int32_t value, int32_t de
             }
             break;
         }
-        case 36: {
+        case T::GliderName: {
             char name[FORMAT_BUFFER_SIZE] = "";
             if (sources.gliderName && sources.gliderName(v, name, sizeof name)) {
                 trimTrailingSpaces(name);
@@ -376,11 +378,11 @@ int display_FormatValueForOutput(char* out, int width, int32_t value, int32_t de
             }
             break;
         }
-        case 40:
+        case T::WindAltitudeBand:
             if (none || v < 0 || v >= 20)
                 putNoValue(o);
             else
-                o.put(unitSelection[19] == 1 ? windBandMetres[v] : windBandFeet[v]);
+                o.put(selectedUnit(T::Height) == 1 ? windBandMetres[v] : windBandFeet[v]);
             break;
         default:  // plain quantities: number with sign
             formatNumber(part, v, decimals, groupThousands);
@@ -402,7 +404,7 @@ void formatVariableValue(const NAV_Variable* var, int width, FieldValueText* out
     const int32_t v = int32_t(effective);
     Out o{out->text};
     switch (var->type) {
-        case 5: {
+        case ValueType::String: {
             NAV_ASSERT(val == 0 || val == BIG_AMNT);
             const char* const* choices = static_cast<const char* const*>(var->choices);
             if (v == BIG_AMNT)
@@ -411,7 +413,7 @@ void formatVariableValue(const NAV_Variable* var, int width, FieldValueText* out
                 o.put(choices[0]);
             break;
         }
-        case 6: case 7: case 33: {
+        case ValueType::Turnpoint: case ValueType::LandingPoint: case ValueType::TurnOrContingencyPoint: {
             char name[FORMAT_BUFFER_SIZE];
             if (!(sources.pointName && sources.pointName(v, name, sizeof name)))
                 std::strcpy(name, "?Unknown?");
@@ -420,7 +422,7 @@ void formatVariableValue(const NAV_Variable* var, int width, FieldValueText* out
             o.put(name);
             break;
         }
-        case 12: {
+        case ValueType::Choice: {
             const bool inRange = v == BIG_AMNT || (v >= var->minval && v <= var->maxval);
             NAV_ASSERT_TEXT(inRange,
                             "(val == BIG_AMNT) || (val>=pVariable->minval && val<=pVariable->maxval)");
@@ -435,7 +437,7 @@ void formatVariableValue(const NAV_Variable* var, int width, FieldValueText* out
             }
             break;
         }
-        case 35: {
+        case ValueType::MultiLingualChoice: {
             const MLPair* choices = static_cast<const MLPair*>(var->choices);
             if (v == BIG_AMNT || v < 0 || v > var->maxval) {
                 putNoValue(o);
@@ -452,8 +454,8 @@ void formatVariableValue(const NAV_Variable* var, int width, FieldValueText* out
             display_FormatValueForOutput(text, width, var->value, var->delta, var->type, -1,
                                          decimalsOf(var->flags), groupThousands);
             o.put(text);
-            if (var->type == 22) out->upperText = v < 0 ? "Tail" : "Head";
-            if (var->type == 39) out->label = v < 0 ? "Tailwind" : "Headwind";
+            if (var->type == ValueType::HeadTailSpeed) out->upperText = v < 0 ? "Tail" : "Head";
+            if (var->type == ValueType::HeadwindSpeed) out->label = v < 0 ? "Tailwind" : "Headwind";
             break;
         }
     }

@@ -6,7 +6,8 @@
 #include "display/value_format.h"
 
 namespace {
-constexpr int kRadiusType = 38, kRadiusDecimals = 1;
+constexpr ValueType kRadiusType = ValueType::ZoneSize;
+constexpr int kRadiusDecimals = 1;
 constexpr int kRadiusCells = 4;
 constexpr int kHundredthsPerDegree = 100;
 

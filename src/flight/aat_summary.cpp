@@ -7,10 +7,12 @@
 
 namespace {
 // Display types and decimals of the values shown.
-constexpr int kDistanceType = 17, kDistanceDecimals = 1;
-constexpr int kMacCreadyType = 23, kMacCreadyDecimals = 1;
-constexpr int kAltitudeType = 20;
-constexpr int kTimeType = 10;
+constexpr ValueType kDistanceType = ValueType::Distance;
+constexpr int kDistanceDecimals = 1;
+constexpr ValueType kMacCreadyType = ValueType::ClimbRate;
+constexpr int kMacCreadyDecimals = 1;
+constexpr ValueType kAltitudeType = ValueType::SignedHeight;
+constexpr ValueType kTimeType = ValueType::Minutes;
 
 constexpr const char* kRows[kAatSummaryRows] = {
     "== Task To Go ==", "Distance", "current MC", "Altitude", "==== Times =====", "ETF", "Remaining", "",
@@ -19,7 +21,7 @@ constexpr const char* kRows[kAatSummaryRows] = {
 // The value's text written right-aligned into the end of row (0-based); a
 // layout that fills its field (signed heights) fills only the cells after
 // the row's label and a blank.
-void putRight(char* out, int row, int32_t value, int type, int decimals) {
+void putRight(char* out, int row, int32_t value, ValueType type, int decimals) {
     char text[FORMAT_BUFFER_SIZE];
     const int label = int(std::strlen(kRows[row]));
     const int field = label ? kAatSummaryWidth - label - 1 : kAatSummaryWidth;

@@ -26,7 +26,6 @@
 namespace {
 
 constexpr int kTicksPerSecond = 75;
-constexpr int kTypeAmountOfTime = 11;  // seconds shown as [h]:mm:ss
 constexpr int kDistanceDecimals = 1;
 constexpr int kDurationWidth = 4;
 constexpr int kDistanceWidth = 5;
@@ -67,10 +66,10 @@ void showWarning(const AirspaceEntry& e) {
     char duration[FORMAT_BUFFER_SIZE], distance[FORMAT_BUFFER_SIZE];
     const int64_t ticks = int64_t(st.seconds) * kTicksPerSecond;
     display_FormatValueForOutput(duration, kDurationWidth, ticks > BIG_AMNT - 1 ? BIG_AMNT : int32_t(ticks), 0,
-                                 kTypeAmountOfTime, -1, 0, false);
-    display_FormatValueForOutput(distance, kDistanceWidth, st.distanceCm, 0, kTypeDistance, -1, kDistanceDecimals,
+                                 ValueType::Seconds, -1, 0, false);
+    display_FormatValueForOutput(distance, kDistanceWidth, st.distanceCm, 0, ValueType::Distance, -1, kDistanceDecimals,
                                  false);
-    const int unit = unitSelection[kTypeDistance];
+    const int unit = selectedUnit(ValueType::Distance);
     const char* unitName = unit >= 0 && unit < kDistanceTypeUnitCount ? kShortDistanceUnits[unit] : "";
     // A warning still waiting for its answer gives way to the newer one.
     if (st.onScreen) withdrawQuestion(&kWarningPair);

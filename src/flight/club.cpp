@@ -43,8 +43,6 @@ constexpr int64_t kHomeFixMaxAge = 10;         // s
 constexpr uint32_t kWindQuestionInterval = 300;  // s
 constexpr int32_t kUnitsPerKmh = 2777;
 constexpr int kCentidegrees = 100;
-constexpr int kAltitudeType = 19;
-constexpr int kWindSpeedType = 21;
 constexpr int kElevationWidth = 6;
 
 // Presets of club mode on the ground.
@@ -161,8 +159,8 @@ void homeAnswer(bool yes) {
     if (s.active) applyChoice();
 }
 
-const char* unitName(int type) {
-    const char* name = typeCatalogue[type].unitNames[unitSelection[type] % 5];
+const char* unitName(ValueType type) {
+    const char* name = unitNameInUse(type);
     return name ? name : "";
 }
 
@@ -177,9 +175,10 @@ void askHome() {
     char name[kShortNameBufferSize];
     pointShortName(field, name);
     char elevationText[FORMAT_BUFFER_SIZE];
-    display_FormatValueForOutput(elevationText, kElevationWidth, s.candidateElevation, 0, kAltitudeType, -1, 0, false);
+    display_FormatValueForOutput(elevationText, kElevationWidth, s.candidateElevation, 0, ValueType::Height, -1, 0,
+                                 false);
     char text[DYNAMIC_QUESTION_CHARS + 1];
-    std::snprintf(text, sizeof text, mlText(&clubHomeQuestion), name, elevationText, unitName(kAltitudeType), name);
+    std::snprintf(text, sizeof text, mlText(&clubHomeQuestion), name, elevationText, unitName(ValueType::Height), name);
     s.homeAsked = true;
     s.homeQueued = askDynamic(text, homeAnswer);
 }
@@ -226,11 +225,11 @@ void windQuestionStep() {
     const int gpsKmh = s.gpsWindSpeed / kUnitsPerKmh, gpsDeg = (s.gpsWindDirection / kCentidegrees) % 360;
     const int setKmh = valueOr0(wind_speed) / kUnitsPerKmh, setDeg = (valueOr0(wind_direction) / kCentidegrees) % 360;
     if (clubWindDifference(gpsKmh, gpsDeg, setKmh, setDeg) < kClubWindQuestionKmh) return;
-    const char* unit = unitName(kWindSpeedType);
+    const char* unit = unitName(ValueType::Speed);
     char text[DYNAMIC_QUESTION_CHARS + 1];
     std::snprintf(text, sizeof text, mlText(&clubWindQuestion), gpsDeg,
-                  int(convertForDisplay(s.gpsWindSpeed, kWindSpeedType, 0)), unit, setDeg,
-                  int(convertForDisplay(valueOr0(wind_speed), kWindSpeedType, 0)), unit);
+                  int(convertForDisplay(s.gpsWindSpeed, ValueType::Speed, 0)), unit, setDeg,
+                  int(convertForDisplay(valueOr0(wind_speed), ValueType::Speed, 0)), unit);
     if (askDynamic(text, windAnswer)) {
         s.windAsked = true;
         s.windQuestionTime = now;

@@ -170,9 +170,9 @@ void setWind(int32_t direction, int32_t speed) {
 }
 
 // A speed in the display unit of the wind speed, and that unit's name.
-int displaySpeed(int32_t speed) { return int(convertForDisplay(speed, kTypeSpeed, 0)); }
+int displaySpeed(int32_t speed) { return int(convertForDisplay(speed, ValueType::Speed, 0)); }
 const char* speedUnitName() {
-    const char* name = typeCatalogue[kTypeSpeed].unitNames[unitSelection[kTypeSpeed] % 5];
+    const char* name = unitNameInUse(ValueType::Speed);
     return name ? name : "";
 }
 

@@ -5,10 +5,6 @@
 
 namespace {
 
-constexpr int kTurnpointType = 6;
-constexpr int kLandingPointType = 7;
-constexpr int kTurnOrContingencyType = 33;
-
 constexpr int kStartSlot = 0;
 constexpr int kFinishSlot = 11;
 
@@ -17,12 +13,12 @@ constexpr int kFinishSlot = 11;
 PointID StepPointVariable(const NAV_Variable& var) {
     uint8_t mask = 0;
     switch (var.type) {
-    case kTurnpointType:
+    case ValueType::Turnpoint:
         mask = PT_TURNPOINT;
         if (DMST_touring_mode_option.value != 0) mask |= PT_AIRPORT;
         break;
-    case kLandingPointType: mask = PT_LANDABLE; break;
-    case kTurnOrContingencyType: mask = PT_LANDABLE | PT_TURNPOINT; break;
+    case ValueType::LandingPoint: mask = PT_LANDABLE; break;
+    case ValueType::TurnOrContingencyPoint: mask = PT_LANDABLE | PT_TURNPOINT; break;
     default: return PointID(var.value);
     }
     if (&var == &taskPoints[kStartSlot]) mask |= PT_START;

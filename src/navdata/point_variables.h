@@ -8,8 +8,8 @@
 struct NAV_Variable;
 
 // The point the variable would hold after its pending delta. Defined for the
-// types 6 (turnpoint), 7 (landing point) and 33 (turn or contingency point);
-// any other variable gives its value unchanged.
+// Turnpoint, LandingPoint and TurnOrContingencyPoint types; any other
+// variable gives its value unchanged.
 PointID StepPointVariable(const NAV_Variable& var);
 // Takes the stepped point as the variable's value; true when the whole delta
 // was used (the change routines commit their point edits with it).

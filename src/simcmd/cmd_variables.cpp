@@ -15,7 +15,10 @@ namespace {
 constexpr unsigned char kBlankChar = 214;
 
 // Type numbers of the point variables, which ":" may not set.
-bool isPointType(int type) { return type == 6 || type == 7 || type == 33 || type == 34; }
+bool isPointType(ValueType type) {
+    return type == ValueType::Turnpoint || type == ValueType::LandingPoint ||
+           type == ValueType::TurnOrContingencyPoint || type == ValueType::PointSequenceNumber;
+}
 
 bool isInteger(const std::string& word) {
     size_t i = (word[0] == '+' || word[0] == '-') ? 1 : 0;

@@ -28,7 +28,7 @@ TEST_F(AatDescriptionTest, SectorsAndCylinders) {
          "Area DescriptionPoint:       P  Sector:090\xC5-270\xC5Radius:  0.0-  2.0"},
     };
     for (const auto& c : cases) {
-        unitSelection[38] = uint8_t(c.unit);
+        selectedUnit(ValueType::ZoneSize) = uint8_t(c.unit);
         char out[kAatDescriptionSize + 1];
         aatDescriptionText(c.area, c.name, out);
         ASSERT_EQ(std::strlen(out), size_t(kAatDescriptionSize)) << c.what;

@@ -18,9 +18,9 @@ std::string row(const char* text, int r) { return printableText(text + r * kAatS
 }  // namespace
 
 TEST_F(AatSummaryTest, RowsAndValuesInMetricUnits) {
-    unitSelection[17] = 1;  // km
-    unitSelection[20] = 1;  // m
-    unitSelection[23] = 1;  // m/s
+    selectedUnit(ValueType::Distance) = 1;  // km
+    selectedUnit(ValueType::SignedHeight) = 1;  // m
+    selectedUnit(ValueType::ClimbRate) = 1;  // m/s
     struct Case {
         const char* what;
         AatSummaryValues v;

@@ -33,10 +33,10 @@ TEST_F(HelpTest, EveryHelpTextFitsTheOverlayWithItsUnitLine) {
             for (int i = 0; i < pageFieldCount(p); ++i) {
                 const Field& f = pageFields(p)[i];
                 if (!f.help) continue;
-                const int type = f.variable ? f.variable->type : 0;
-                const int units = type > 0 ? std::max(1, unitCount(type)) : 1;
+                const ValueType type = f.variable ? f.variable->type : ValueType::NoType;
+                const int units = isKnownType(type) ? std::max(1, unitCount(type)) : 1;
                 for (int u = 0; u < units; ++u) {
-                    if (type > 0) unitSelection[type] = uint8_t(u);
+                    if (isKnownType(type)) selectedUnit(type) = uint8_t(u);
                     testHost.lines.clear();
                     buildHelpText(&f, out);
                     EXPECT_TRUE(testHost.lines.empty())
@@ -92,29 +92,31 @@ TEST_F(HelpTest, HelpTextsBreakLinesBetweenWordsOrAfterHyphens) {
 
 TEST_F(HelpTest, UnitLineSaysTheUnitInThePilotsLanguage) {
     struct Case {
-        int type, unit, language;
+        ValueType type;
+        int unit, language;
         const char* line;
     };
+    using T = ValueType;
     const Case cases[] = {
-        {19, 0, 0, "[Feet]"},           {19, 0, 1, "[Fuss]"},       {21, 2, 1, "[Knoten]"},
-        {21, 1, 0, "[km/h]"},           {23, 1, 0, "[m/s]"},        {23, 0, 1, "[100 Fuss/min]"},
-        {26, 0, 0, "[Inches of"},       {26, 1, 1, "[mbar]"},
+        {T::Height, 0, 0, "[Feet]"},        {T::Height, 0, 1, "[Fuss]"},    {T::Speed, 2, 1, "[Knoten]"},
+        {T::Speed, 1, 0, "[km/h]"},         {T::ClimbRate, 1, 0, "[m/s]"},  {T::ClimbRate, 0, 1, "[100 Fuss/min]"},
+        {T::Pressure, 0, 0, "[Inches of"},  {T::Pressure, 1, 1, "[mbar]"},
     };
     char out[OVERLAY_TEXT_SIZE];
     for (const Case& c : cases) {
         NAV_Variable var{};
-        var.type = int8_t(c.type);
-        unitSelection[c.type] = uint8_t(c.unit);
+        var.type = c.type;
+        selectedUnit(c.type) = uint8_t(c.unit);
         languageInUse.value = c.language;
         Field f = fld(at(0, 1, 7), "x", &var, STOP, nullptr);
         buildHelpText(&f, out);
-        EXPECT_EQ(line(out, 0).substr(0, std::string(c.line).size()), c.line) << c.type << " " << c.unit;
+        EXPECT_EQ(line(out, 0).substr(0, std::string(c.line).size()), c.line) << int(c.type) << " " << c.unit;
     }
 }
 
 TEST_F(HelpTest, HelpTextWithUnitLine) {
     char out[OVERLAY_TEXT_SIZE];
-    unitSelection[19] = 0;  // feet
+    selectedUnit(ValueType::Height) = 0;  // feet
     Field f = fld(at(5, 10, 7), "Alt", &altitude, STOP, &help_altitude);
     buildHelpText(&f, out);
     EXPECT_EQ(line(out, 0), "Current         ");
@@ -131,8 +133,8 @@ TEST_F(HelpTest, NoHelpAvailable) {
 }
 
 TEST_F(HelpTest, MacCreadyDetail) {
-    unitSelection[23] = 1;  // m/s
-    unitSelection[21] = 1;  // km/h
+    selectedUnit(ValueType::ClimbRate) = 1;  // m/s
+    selectedUnit(ValueType::Speed) = 1;  // km/h
     true_mc_setting.value = 25000;
     mc_glide_cal_airspeed.value = 27770 * 10;  // 100 km/h
     mc_glide_ratio.value = 42500;
@@ -169,7 +171,7 @@ TEST_F(HelpTest, AltitudeDetailFlightLevel) {
 
 TEST_F(HelpTest, AltitudeDetailInBothUnits) {
     altitude.value = 304800;  // 3048 m, 9997 ft (feet are 82/2500 of a cm)
-    unitSelection[26] = 1;    // millibars
+    selectedUnit(ValueType::Pressure) = 1;    // millibars
     alt_setting.flags = VF_ADJ | VF_DEC(1);
     alt_setting.value = 101325;
     Field f = fld(at(5, 10, 7), "Alt", &altitude, STOP, &help_altitude);
@@ -206,8 +208,8 @@ TEST_F(HelpTest, PointDetailShowsDescriptionPositionAndElevation) {
     const int32_t lon = 9 * 360000 + 5 * 6000 + 7 * 100;     // 9:05:07 E
     loadSite(2, {{"Alpha", PT_LANDABLE, lat, lon, 512, "Alpha gliding field by the lake"}, {"Zulu"}},
              "Alpha");
-    unitSelection[19] = 0;  // feet
-    unitSelection[13] = unitSelection[14] = 0;  // seconds
+    selectedUnit(ValueType::Height) = 0;  // feet
+    selectedUnit(ValueType::Latitude) = selectedUnit(ValueType::Longitude) = 0;  // seconds
     taskPoints[1].value = romPointID(0);
     Field f = fld(at(1, 1, 7), NOLABEL, &taskPoints[1], STOP, &help_taskPoints);
     ASSERT_TRUE(hasDetail(&f));

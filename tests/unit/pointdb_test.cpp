@@ -417,9 +417,9 @@ TEST_F(PointDbTest, ColdStartSelectsSiteFromSetting) {
 
 namespace {
 
-std::string formatPoint(int type, int32_t value, int32_t delta = 0) {
+std::string formatPoint(ValueType type, int32_t value, int32_t delta = 0) {
     NAV_Variable var{};
-    var.type = int8_t(type);
+    var.type = type;
     var.value = value;
     var.delta = delta;
     var.minval = NOBIG;
@@ -431,14 +431,15 @@ std::string formatPoint(int type, int32_t value, int32_t delta = 0) {
 
 TEST_F(PointDbTest, FieldTextsOfPointVariables) {
     loadSite(2, basicPoints(), "Home");
-    EXPECT_EQ(formatPoint(33, homePoint()), "Home");
-    EXPECT_EQ(formatPoint(6, romPointID(3)), "TP9");
-    EXPECT_EQ(formatPoint(7, PointID_NO_POINT), "");
-    EXPECT_EQ(formatPoint(6, 0x0005), "?Unknow");   // not a point identifier: no assertion
-    EXPECT_EQ(formatPoint(6, 0x1800 + 300), "?Unknow");
-    EXPECT_EQ(formatPoint(34, romPointID(3)), "3");     // TP9 is at position 3
-    EXPECT_EQ(formatPoint(34, romPointID(3), 1), "4");  // one step on: TP10
-    EXPECT_EQ(formatPoint(34, romPointID(0), 2), "6");  // past the last: the new-point entry
+    EXPECT_EQ(formatPoint(ValueType::TurnOrContingencyPoint, homePoint()), "Home");
+    EXPECT_EQ(formatPoint(ValueType::Turnpoint, romPointID(3)), "TP9");
+    EXPECT_EQ(formatPoint(ValueType::LandingPoint, PointID_NO_POINT), "");
+    EXPECT_EQ(formatPoint(ValueType::Turnpoint, 0x0005), "?Unknow");   // not a point identifier: no assertion
+    EXPECT_EQ(formatPoint(ValueType::Turnpoint, 0x1800 + 300), "?Unknow");
+    EXPECT_EQ(formatPoint(ValueType::PointSequenceNumber, romPointID(3)), "3");     // TP9 is at position 3
+    EXPECT_EQ(formatPoint(ValueType::PointSequenceNumber, romPointID(3), 1), "4");  // one step on: TP10
+    // Past the last: the new-point entry.
+    EXPECT_EQ(formatPoint(ValueType::PointSequenceNumber, romPointID(0), 2), "6");
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ class RefreshTest : public InstrumentTest {
 protected:
     void SetUp() override {
         InstrumentTest::SetUp();
-        unitSelection[19] = 1;  // heights in metres
+        selectedUnit(ValueType::Height) = 1;  // heights in metres
         flight_NotSetup_mode.value = 0;
     }
     std::string cells(int line, int column, int count) const {
@@ -99,7 +99,7 @@ TEST_F(RefreshTest, DoubleHeightDigitsSpanTwoLines) {
 
 TEST_F(RefreshTest, DoubleHeightSignsAndDecimalPoints) {
     true_mc_setting.value = -15000;  // -1.5 m/s
-    unitSelection[23] = 1;
+    selectedUnit(ValueType::ClimbRate) = 1;
     Field f = fld(at(3, 1, 7), NOLABEL, &true_mc_setting, BIG | RIGHT, nullptr);
     drawField(&f, false);
     // "-", "1", ".5": minus only below, the decimal digit's halves
@@ -124,7 +124,7 @@ const char* const kLongChoice[] = {"Beeps in lift, quiet in sink except fast"};
 
 TEST_F(RefreshTest, TextBlockWrapsWords) {
     NAV_Variable var{};
-    var.type = 12;
+    var.type = ValueType::Choice;
     var.choices = kLongChoice;
     Field f = fld(at(1, 1, 10, 3), NOLABEL, &var, STOP, nullptr);
     drawField(&f, false);

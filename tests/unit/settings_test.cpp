@@ -108,11 +108,11 @@ TEST_F(SettingsTest, RestoredUnitsTakeEffect) {
     run("S");
     hght_units.value = 0;  // feet
     updateUnitSelection();
-    ASSERT_EQ(unitSelection[19], 0);
+    ASSERT_EQ(selectedUnit(ValueType::Height), 0);
     run("R");
     EXPECT_EQ(hght_units.value, 1);
-    EXPECT_EQ(unitSelection[19], 1) << "heights are shown in metres again";
-    EXPECT_EQ(unitSelection[20], 1);
+    EXPECT_EQ(selectedUnit(ValueType::Height), 1) << "heights are shown in metres again";
+    EXPECT_EQ(selectedUnit(ValueType::SignedHeight), 1);
 }
 
 TEST_F(SettingsTest, DamagedAreasAreRefused) {

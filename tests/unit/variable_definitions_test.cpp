@@ -101,7 +101,7 @@ TEST_F(VariableDefinitionsTest, ChoiceVariablesFitTheirChoices) {
     for (int i = 0; nav_variables[i]; ++i) {
         const NAV_Variable& v = *nav_variables[i];
         SCOPED_TRACE(nav_variable_names[i]);
-        if (v.type != 12 && v.type != 35) {
+        if (v.type != ValueType::Choice && v.type != ValueType::MultiLingualChoice) {
             EXPECT_EQ(choiceCount(&v), 0);
             continue;
         }
@@ -112,7 +112,7 @@ TEST_F(VariableDefinitionsTest, ChoiceVariablesFitTheirChoices) {
         EXPECT_EQ(v.maxval, count - 1);
         for (int c = v.minval; c <= v.maxval; ++c) {
             SCOPED_TRACE(c);
-            if (v.type == 12) {
+            if (v.type == ValueType::Choice) {
                 const char* text = static_cast<const char* const*>(v.choices)[c];
                 ASSERT_NE(text, nullptr);
                 EXPECT_TRUE(fitsTheDisplay(text)) << text;
@@ -169,7 +169,7 @@ TEST_F(VariableDefinitionsTest, UnitRoutineFillsTheSelectionAndPressureDecimals)
         dispatchAll();
         EXPECT_EQ(press_units.value, c.press);
         EXPECT_EQ(press_units.delta, 0);
-        EXPECT_EQ(unitSelection[26], c.press);
+        EXPECT_EQ(selectedUnit(ValueType::Pressure), c.press);
         EXPECT_EQ(decimalsOf(alt_setting.flags), c.altDecimals);
         EXPECT_EQ(decimalsOf(pressure.flags), c.pressureDecimals);
         EXPECT_TRUE(alt_setting.flags & VF_ADJ);  // other flags kept
@@ -180,8 +180,8 @@ TEST_F(VariableDefinitionsTest, UnitRoutineFillsTheSelectionAndPressureDecimals)
     requestChange(lat_units, 3);
     dispatchAll();
     for (int type : {21, 22, 30, 39}) EXPECT_EQ(unitSelection[type], 1) << type;
-    EXPECT_EQ(unitSelection[19], 1);
-    EXPECT_EQ(unitSelection[20], 1);
+    EXPECT_EQ(selectedUnit(ValueType::Height), 1);
+    EXPECT_EQ(selectedUnit(ValueType::SignedHeight), 1);
     for (int type : {13, 14, 37}) EXPECT_EQ(unitSelection[type], 3) << type;
 }
 
@@ -191,18 +191,18 @@ TEST_F(VariableDefinitionsTest, TaskSpeedUnitRoutineRedrawsTheSpeed) {
     requestChange(task_true_avg_speed_units, -2);
     dispatchAll();
     EXPECT_EQ(task_true_avg_speed_units.value, 0);
-    EXPECT_EQ(unitSelection[31], 0);
+    EXPECT_EQ(selectedUnit(ValueType::TaskSpeed), 0);
     EXPECT_EQ(task_true_avg_speed.valueChanged & CHG_DISPLAY, CHG_DISPLAY);
 }
 
 TEST_F(VariableDefinitionsTest, StartUpRunOfTheUnitRoutinesUsesTheDefaults) {
     unitSettingChanged(nullptr);
     taskSpeedUnitsChanged(nullptr);
-    EXPECT_EQ(unitSelection[21], 2);
-    EXPECT_EQ(unitSelection[23], 2);
-    EXPECT_EQ(unitSelection[31], 2);
-    EXPECT_EQ(unitSelection[38], 2);
-    EXPECT_EQ(unitSelection[19], 0);
+    EXPECT_EQ(selectedUnit(ValueType::Speed), 2);
+    EXPECT_EQ(selectedUnit(ValueType::ClimbRate), 2);
+    EXPECT_EQ(selectedUnit(ValueType::TaskSpeed), 2);
+    EXPECT_EQ(selectedUnit(ValueType::ZoneSize), 2);
+    EXPECT_EQ(selectedUnit(ValueType::Height), 0);
     EXPECT_EQ(decimalsOf(alt_setting.flags), 2);
 }
 

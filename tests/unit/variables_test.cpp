@@ -26,16 +26,15 @@ TEST_F(VariablesTest, EveryNameResolvesToItsOwnVariable) {
         EXPECT_EQ(findExact(nav_variable_names[i], &index), nav_variables[i]) << nav_variable_names[i];
         EXPECT_EQ(index, i);
         EXPECT_STREQ(nameOf(nav_variables[i]), nav_variable_names[i]);
-        EXPECT_GE(nav_variables[i]->type, 1);
-        EXPECT_LE(nav_variables[i]->type, 40);
+        EXPECT_TRUE(isKnownType(nav_variables[i]->type)) << int(nav_variables[i]->type);
     }
 }
 
 TEST_F(VariablesTest, ArrayElementsAreNamedWithTheirIndex) {
     EXPECT_EQ(findExact("gpsWind_age[3]"), &gpsWind_age[3]);
     EXPECT_EQ(findExact("GPSWIND_AGE[3]"), &gpsWind_age[3]);
-    EXPECT_EQ(findExact("taskPoints[11]")->type, 33);
-    EXPECT_EQ(findExact("taskPoints[10]")->type, 6);
+    EXPECT_EQ(findExact("taskPoints[11]")->type, ValueType::TurnOrContingencyPoint);
+    EXPECT_EQ(findExact("taskPoints[10]")->type, ValueType::Turnpoint);
 }
 
 TEST_F(VariablesTest, UnlistedVariableIsUnknown) {
@@ -145,7 +144,7 @@ TEST_F(VariablesTest, RoundToUnitUsesTheUnitInUse) {
     hght_units.value = 1;
     updateUnitSelection();
     NAV_Variable v{};
-    v.type = 19;
+    v.type = ValueType::Height;
     v.value = 12345;
     v.delta = 60;
     roundToUnit(&v);
@@ -197,10 +196,72 @@ TEST_F(VariablesTest, DispatchRunsEnterChangeAndLeaveOnlyWhenTouched) {
 }
 
 TEST_F(VariablesTest, TypeCatalogueUnits) {
-    EXPECT_STREQ(typeCatalogue[26].unitNames[0], "\"Hg");
-    EXPECT_EQ(unitSelection[38], 2);
-    EXPECT_EQ(typeCatalogue[27].units[1].offset, 32);
-    EXPECT_EQ(unitCount(24), 5);
+    EXPECT_STREQ(typeCatalogue[typeIndex(ValueType::Pressure)].unitNames[0], "\"Hg");
+    EXPECT_EQ(selectedUnit(ValueType::ZoneSize), 2);
+    EXPECT_EQ(typeCatalogue[typeIndex(ValueType::Temperature)].units[1].offset, 32);
+    EXPECT_EQ(unitCount(ValueType::WaterVolume), 5);
+}
+
+// The named types are the instrument's type codes: the code, the catalogue
+// row's name and the number of units of each.
+TEST_F(VariablesTest, ValueTypesAreTheCataloguesRows) {
+    struct Case {
+        ValueType type;
+        int code;
+        const char* name;
+        int units;
+    };
+    using T = ValueType;
+    const Case cases[] = {
+        {T::Button, 1, "(none)", 0},
+        {T::Integer, 2, "Integer", 0},
+        {T::Number, 3, "Number", 0},
+        {T::Character, 4, "Character", 0},
+        {T::String, 5, "String", 0},
+        {T::Turnpoint, 6, "Turnpoint", 0},
+        {T::LandingPoint, 7, "Landing Point", 0},
+        {T::Percent, 8, "Percent", 0},
+        {T::TimeOfDay, 9, "Time of day", 0},
+        {T::Minutes, 10, "Amount of time", 0},
+        {T::Seconds, 11, "Amount of time", 0},
+        {T::Choice, 12, "Choice", 0},
+        {T::Latitude, 13, "Coordinate of latitude/longitude", 4},
+        {T::Longitude, 14, "Coordinate of longitude/latitude", 4},
+        {T::Angle, 15, "Angle", 0},
+        {T::Variation, 16, "Variation", 0},
+        {T::Distance, 17, "Distance", 3},
+        {T::RightLeft, 18, "Right Left", 3},
+        {T::Height, 19, "Height", 2},
+        {T::SignedHeight, 20, "Height", 2},
+        {T::Speed, 21, "Speed", 3},
+        {T::HeadTailSpeed, 22, "Speed", 3},
+        {T::ClimbRate, 23, "Climb rate", 3},
+        {T::WaterVolume, 24, "Water volume", 5},
+        {T::Weight, 25, "Weight", 2},
+        {T::Pressure, 26, "Pressure", 3},
+        {T::Temperature, 27, "Temperature", 2},
+        {T::Area, 28, "Area", 0},
+        {T::Frequency, 29, "Frequency", 0},
+        {T::TrackSpeed, 30, "Speed", 3},
+        {T::TaskSpeed, 31, "Speed", 3},
+        {T::Bearing, 32, "Bearing (special case of angle)", 0},
+        {T::TurnOrContingencyPoint, 33, "Turn or contingency point", 0},
+        {T::PointSequenceNumber, 34, "Point sequence number", 0},
+        {T::MultiLingualChoice, 35, "Multi-Lingual Choice List", 0},
+        {T::GliderName, 36, "Sorted Glider Names", 0},
+        {T::CoordinateMinutes, 37, "Minutes portion of coordinate of longitude/latitude", 4},
+        {T::ZoneSize, 38, "Distance", 3},
+        {T::HeadwindSpeed, 39, "Headwind Speed", 3},
+        {T::WindAltitudeBand, 40, "GPS Wind altitude band", 0},
+    };
+    ASSERT_EQ(std::size(cases), size_t(kTypeCount - 1));
+    for (const Case& c : cases) {
+        EXPECT_EQ(typeIndex(c.type), c.code) << c.name;
+        EXPECT_TRUE(isKnownType(c.type)) << c.code;
+        EXPECT_STREQ(typeCatalogue[c.code].name, c.name) << c.code;
+        EXPECT_EQ(unitCount(c.type), c.units) << c.code;
+    }
+    for (int code : {0, 41, -1}) EXPECT_FALSE(isKnownType(ValueType(code))) << code;
 }
 
 namespace {
