@@ -89,16 +89,22 @@ TEST_F(WiringTest, CheckFailsOnAGapOrOnABoundListedSlot) {
     bindEnterRoutine(ER_USB_SAVE_LOG, stepUp);
     EXPECT_THROW(checkWiring(true), AssertionFailure);
     bindEnterRoutine(ER_USB_SAVE_LOG, saved);
-    // A detail screen's source: one left empty, one listed but bound.
+    // Any detail screen's source left empty.
     const DetailSources detail = boundDetailSources();
-    DetailSources changed = detail;
-    changed.selectedMapAlternate = nullptr;
-    restoreDetailSources(changed);
-    EXPECT_THROW(checkWiring(true), AssertionFailure);
-    changed = detail;
-    changed.areaDetail = [](char*) {};
-    restoreDetailSources(changed);
-    EXPECT_THROW(checkWiring(true), AssertionFailure);
+    auto emptied = [&](auto member) {
+        DetailSources changed = detail;
+        changed.*member = nullptr;
+        return changed;
+    };
+    const DetailSources gaps[] = {
+        emptied(&DetailSources::pointData),        emptied(&DetailSources::selectedMapAlternate),
+        emptied(&DetailSources::areaDetail),       emptied(&DetailSources::customPageDetail),
+        emptied(&DetailSources::densityAltitude),  emptied(&DetailSources::pistonPowerPercent),
+    };
+    for (const DetailSources& gap : gaps) {
+        restoreDetailSources(gap);
+        EXPECT_THROW(checkWiring(true), AssertionFailure) << int(&gap - gaps);
+    }
     restoreDetailSources(detail);
     EXPECT_NO_THROW(checkWiring(true));
 }
