@@ -241,6 +241,71 @@ grep -q "^kv42sim: --wav: cannot write full.wav: " err.txt; check "--wav onto a 
 has_line full.wav "old"; check "--wav onto a full disk: the old file is kept" $?
 [ -z "$(ls full.wav.* 2>/dev/null)" ]; check "--wav onto a full disk: no temporary file is left" $?
 
+# --frames DIR [--every N]: a numbered picture every N instrument cycles, the
+# folder made when missing. Opening the script is a cycle, a failed command
+# is none: these 8 lines run 7 cycles.
+printf 'T 1\nxyz\nP 1\nT 1\nP 1\nT 1\nD S\n' > frames.tst
+cat > png_check.py <<'EOF_PY'
+import struct, sys, zlib
+# A well-formed one-image PNG of the given size: signature, chunk CRCs, and
+# image data that inflates to one filter byte and the packed row per raster.
+width, height = int(sys.argv[1]), int(sys.argv[2])
+for name in sys.argv[3:]:
+    data = open(name, "rb").read()
+    assert data[:8] == b"\x89PNG\r\n\x1a\n", name + ": no PNG signature"
+    pos, chunks, idat = 8, [], b""
+    while pos < len(data):
+        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
+        body = data[pos + 8:pos + 8 + length]
+        (crc,) = struct.unpack(">I", data[pos + 8 + length:pos + 12 + length])
+        assert zlib.crc32(kind + body) == crc, name + ": bad CRC"
+        chunks.append(kind)
+        if kind == b"IHDR":
+            w, h, depth, colour = struct.unpack(">IIBB", body[:10])
+        if kind == b"IDAT":
+            idat += body
+        pos += 12 + length
+    assert chunks[0] == b"IHDR" and chunks[-1] == b"IEND", name + ": chunk order"
+    assert (w, h) == (width, height), "%s: %dx%d" % (name, w, h)
+    row = (w * depth * (3 if colour == 2 else 1) + 7) // 8
+    assert len(zlib.decompress(idat)) == h * (1 + row), name + ": image data size"
+EOF_PY
+frame_count() { find "$1" -name 'frame-*.png' | wc -l; }
+"$sim" -Fframes.tst --frames every/cycle > /dev/null 2>&1
+check "--frames: exit status 0" $?
+[ "$(frame_count every/cycle)" = 7 ]; check "--frames: one picture per cycle by default" $?
+[ -f every/cycle/frame-000001.png ] && [ -f every/cycle/frame-000007.png ]
+check "--frames: numbered from 1 without gaps" $?
+python3 png_check.py 240 160 every/cycle/*.png; check "--frames: valid 240x160 pictures" $?
+"$sim" -Fframes.tst --frames every/third --every 3 --scale 2 --png last.png > /dev/null 2>&1
+check "--frames --every 3: exit status 0" $?
+[ "$(frame_count every/third)" = 2 ]; check "--frames --every 3: 7 cycles give 2 pictures" $?
+python3 png_check.py 480 320 every/third/*.png; check "--frames --scale 2: valid 480x320 pictures" $?
+! cmp -s every/third/frame-000001.png every/third/frame-000002.png
+check "--frames: the pictures follow the display" $?
+"$sim" -Fframes.tst --frames every/sixth --every 6 --scale 2 --png last6.png > /dev/null 2>&1
+cmp -s every/sixth/frame-000001.png every/third/frame-000002.png
+check "--frames: cycle 6 is the same picture at any --every" $?
+# Bad values and a folder that cannot be made: refused before the run.
+touch plain_file
+for bad in "--frames plain_file" "--frames plain_file/sub" "--frames" "--frames x --every 0" \
+           "--frames x --every -2" "--frames x --every 2x" "--frames x --every 99999999999999999999"; do
+  # shellcheck disable=SC2086
+  "$sim" -Fframes.tst $bad > out.txt 2> err.txt
+  check "$bad: exit status 2" $(( $? == 2 ? 0 : 1 ))
+  grep -q '^kv42sim: .*\(frames\|every\)' err.txt; check "$bad: message" $?
+  ! grep -q "start of command file" out.txt; check "$bad: nothing runs" $?
+done
+# A picture that cannot be written: said once, the run goes on, exit status 1.
+mkdir -p blocked/frame-000002.png
+"$sim" -Fframes.tst --frames blocked > out.txt 2> err.txt
+check "--frames unwritable: exit status 1" $(( $? == 1 ? 0 : 1 ))
+[ "$(grep -c 'kv42sim: --frames: cannot .*blocked/frame-000002.png' err.txt)" = 1 ]
+check "--frames unwritable: told once" $?
+[ -f blocked/frame-000001.png ] && [ "$(frame_count blocked)" = 2 ]; check "--frames unwritable: earlier picture kept, no later ones" $?
+grep -q "^; ==== end of command file frames.tst" out.txt || grep -q "D S" out.txt
+check "--frames unwritable: the run goes on" $?
+
 # Unknown "--" options are refused; unknown letters are ignored.
 "$sim" --no-such-option < /dev/null > out.txt 2>&1
 check "unknown -- option exit status 2" $(( $? == 2 ? 0 : 1 ))

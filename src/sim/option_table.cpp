@@ -2,6 +2,7 @@
 // usage text lists them. A handler lives in its option's own file; adding an
 // option means adding its line here.
 #include "sim/command_reference.h"
+#include "sim/frames_option.h"
 #include "sim/igc_option.h"
 #include "sim/long_options.h"
 #include "sim/nmea_out_option.h"
@@ -15,7 +16,10 @@ constexpr LongOption kLongOptions[] = {
     {"commands", nullptr, "print the command reference (the help texts of the commands) and end",
      printCommandReference},
     {"png", "FILE", "write the display as a PNG picture after the run", pngOption},
-    {"scale", "N", "enlargement of the --png picture, 1 to 16 (default 1)", scaleOption},
+    {"scale", "N", "enlargement of the --png and --frames pictures, 1 to 16 (default 1)", scaleOption},
+    {"frames", "DIR", "write a numbered PNG of the display (DIR/frame-000001.png, ...) every --every cycles",
+     framesOption},
+    {"every", "N", "cycles between two --frames pictures (default 1: every cycle)", everyOption},
     {"igc", "FILE", "write the recorded flight as an IGC file after the run", igcOption},
     {"nmea-out", "tcp:PORT[,wait]|pty",
      "send the GPS stream to a navigation program: TCP clients on 127.0.0.1:PORT (wait: start "

@@ -40,3 +40,5 @@ void scaleOption(const char* value) {
     }
     pngScale = int(scale);
 }
+
+int pictureScale() { return pngScale; }

@@ -17,6 +17,10 @@ std::vector<SimHook>& startHooks() {
     static std::vector<SimHook> hooks;
     return hooks;
 }
+std::vector<SimHook>& cycleHooks() {
+    static std::vector<SimHook> hooks;
+    return hooks;
+}
 std::vector<SimHook>& stepHooks() {
     static std::vector<SimHook> hooks;
     return hooks;
@@ -34,6 +38,7 @@ void addDisplayRefreshHook(SimHook hook) { refreshHooks().push_back(hook); }
 void addExitHook(SimHook hook) { exitHooks().push_back(hook); }
 void addStartHook(SimHook hook) { startHooks().push_back(hook); }
 void addStepHook(SimHook hook) { stepHooks().push_back(hook); }
+void addCycleHook(SimHook hook) { cycleHooks().push_back(hook); }
 void runStartHooks() {
     for (SimHook hook : startHooks()) hook();
 }
@@ -69,6 +74,10 @@ void SimHost::assertionFailure(const std::string& text) {
 void SimHost::exitProgram(int status) {
     runExitHooks();
     std::exit(status);
+}
+
+void SimHost::cycleDone() {
+    for (SimHook hook : cycleHooks()) hook();
 }
 
 void SimHost::refreshDisplay() {

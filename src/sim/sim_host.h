@@ -11,6 +11,7 @@ public:
     [[noreturn]] void assertionFailure(const std::string& text) override;
     [[noreturn]] void exitProgram(int status) override;
     void refreshDisplay() override;
+    void cycleDone() override;
     int signalLogDescriptor() const override { return 1; }  // the log window is standard output
 };
 
@@ -23,6 +24,9 @@ void addExitHook(SimHook hook);
 // every command line the runner takes.
 void addStartHook(SimHook hook);
 void addStepHook(SimHook hook);
+// Work after every instrument cycle a command ran (a failed command runs
+// none), e.g. the --frames pictures.
+void addCycleHook(SimHook hook);
 void runStartHooks();
 void runStepHooks();
 // Runs the exit hooks (once) and flushes the output.
