@@ -10,6 +10,7 @@
 
 #include "core/navstruc.h"
 #include "core/rtclock.h"
+#include "display/help.h"
 #include "display/pages.h"
 #include "flight/aat.h"
 #include "flight/airdata.h"
@@ -431,6 +432,34 @@ TEST_F(AatTest, TheMapListsTheAreasAndTheirArcs) {
     EXPECT_FALSE(mapInfo_areaArcs(1, &arcs)) << "a cylinder is drawn as a circle";
     rules(0);
     EXPECT_EQ(mapPositionInfo().areaCount, 0);
+}
+
+TEST_F(AatTest, TheAreaDetailDescribesTheSelectedTarget) {
+    areaTask(kEastSector, kCylinder20);
+    selectPage(map_page);
+    enter(map_ModeSelect, 1);
+    cycle();
+    Field* modeField = nullptr;
+    for (int i = 0; i < pageFieldCount(map_page); ++i)
+        if (pageFields(map_page)[i].variable == &map_ModeSelect) modeField = &pageFields(map_page)[i];
+    ASSERT_NE(modeField, nullptr);
+    ASSERT_TRUE(hasDetail(modeField));
+    struct Case {
+        int32_t select;
+        const char* rows;  // the overlay's first rows (the radii follow in the unit in use)
+    };
+    const Case cases[] = {
+        {1, "Area DescriptionPoint: North    Sector:045\xC5-135\xC5Radius:"},
+        {2, "Area DescriptionPoint: East     Cylinder         Radius:"},
+    };
+    for (const Case& c : cases) {
+        enter(aat_AreaSelect, c.select);
+        cycle();
+        char out[OVERLAY_TEXT_SIZE];
+        buildDetail(modeField, out);
+        EXPECT_EQ(std::string(out, std::strlen(c.rows)), c.rows) << c.select;
+        EXPECT_EQ(std::strlen(out), size_t(OVERLAY_TEXT_SIZE - 1));
+    }
 }
 
 }  // namespace
