@@ -13,7 +13,7 @@
 # DIR/full_transcript keeps the whole output instead, and DIR/transcript_from
 # names the line it starts at instead (a comment line of the script after a
 # long replay, whose every command would otherwise be in the transcript).
-# Files a scenario writes should end in ".out": they are removed before and
+# Files and folders a scenario writes should end in ".out": they are removed before and
 # after the run and ignored by git.
 # DIR/screen.png, when present, is the golden picture of the display at the
 # end of the run (kv42sim --png), compared pixel by pixel.

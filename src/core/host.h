@@ -30,6 +30,9 @@ public:
     // signal handler: the log window cannot be reached from there (default:
     // standard error).
     virtual int signalLogDescriptor() const { return 2; }
+    // The folder that stands for the USB stick in the instrument's USB port;
+    // empty while no stick is inserted (default).
+    virtual std::string usbStickFolder() const { return {}; }
 };
 
 // The current host; a plain stderr host until one is installed.

@@ -335,6 +335,8 @@ bool datalog_saveFlightAsIgc(const std::string& path, std::string& error) {
         return false;
     }
     if (recording()) StopDatalogger(true);
+    // A flight stopped for saving has no security record yet.
+    if (!recorder.isClosed()) recorder.closeFlight();
     flightrec::outputIGC_File file(path);
     if (!recorder.render(file)) {
         error = file.error().empty() ? "cannot write " + path : file.error();
@@ -343,6 +345,16 @@ bool datalog_saveFlightAsIgc(const std::string& path, std::string& error) {
     state.flightSaved = true;
     showStatus();
     XXXprintf("; Flight saved as %s (%ld fixes)\n", path.c_str(), recorder.header().fixCount);
+    return true;
+}
+
+bool datalog_sendFlightToPc() {
+    if (!datalog_stopForSaving()) return false;
+    if (!recorder.isClosed()) recorder.closeFlight();
+    flightrec::outputIGC_NAV out;
+    if (!recorder.render(out)) return false;
+    state.flightSaved = true;
+    showStatus();
     return true;
 }
 

@@ -25,9 +25,14 @@ const flightrec::FlightRecorder& datalog_recorder();
 flightrec::FlightRecorder& datalog_recorderForTests();
 
 // Writes the stored flight as an IGC file (CRLF lines, with its security
-// record: a flight still being recorded is closed first) and marks it saved.
+// record: a flight still being recorded, or stopped for saving, is closed
+// first) and marks it saved.
 // False with the reason in error.
 bool datalog_saveFlightAsIgc(const std::string& path, std::string& error);
+// The PC link's download: the stored flight, stopped for saving and closed,
+// goes to the PC as IGC text in the debug log and counts as saved. False when
+// there is no flight.
+bool datalog_sendFlightToPc();
 
 // Gives the turnpoint, start, finish and airspace notifiers their turn in a
 // cycle with a new fix; returns whether one of them wrote an event. The

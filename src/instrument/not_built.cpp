@@ -13,15 +13,10 @@ namespace {
 
 using EP = EntryPoint;
 
-constexpr EntryPoint kLinkSteps[] = {EP::USBStatusTexts};
-constexpr int kLinkEnter[] = {ER_PCL_FINISHED,  ER_PCL_DOWNLOAD,      ER_PCL_LOAD_TEST_LOG,
-                              ER_USB_SAVE_LOG, ER_USB_LOAD_SOFTWARE, ER_LOAD_DATABASE};
-
 constexpr EntryPoint kSlaveSteps[] = {EP::SlaveLinkReset};
 constexpr CommandGap kSlaveCommands[] = {{'D', '0'}, {'D', '1'}, {'D', '2'}, {'D', 'O'}};
 
 const NotBuiltPart kParts[] = {
-    {"PC and USB link pages", kLinkSteps, {}, {}, kLinkEnter, {}, {}, {}},
     {"slave display link (D 0, D 1, D 2, D O)", kSlaveSteps, {}, {}, {}, {}, {}, kSlaveCommands},
 };
 

@@ -52,6 +52,7 @@
 #include "flight/flight_notifiers.h"
 #include "flight/glider_library.h"
 #include "flight/gmeter.h"
+#include "flight/link_pages.h"
 #include "flight/map_information.h"
 #include "flight/pda_output.h"
 #include "flight/polar.h"
@@ -108,6 +109,7 @@ constexpr Step kSteps[] = {
     {EP::PDAOutputReset, PdaOutputReset},
     {EP::AlternatesSetup, alternates_setup},
     {EP::DispInit, dispInitEntry},              // "disp_init"
+    {EP::USBStatusTexts, links_usbStatusTexts},
     {EP::FLARMInit, FlarmInit},                 // "FLARM_init"
     // navigation cycle prologue
     {EP::ExternalVarioCheck, externalVarioCheck},
@@ -281,6 +283,12 @@ constexpr Routine kEnterRoutines[] = {
     {ER_TOGGLE_TURNPOINT, tpe_toggleAttribute},
     {ER_TOGGLE_MARKED, tpe_toggleAttribute},
     {ER_CLEAR_POINT_EDITS, tpe_clearPointEdits},
+    {ER_PCL_FINISHED, pcl_finishedPressed},
+    {ER_PCL_DOWNLOAD, pcl_downloadPressed},
+    {ER_PCL_LOAD_TEST_LOG, pcl_loadTestLogPressed},
+    {ER_USB_SAVE_LOG, usb_saveLogPressed},
+    {ER_USB_LOAD_SOFTWARE, usb_loadSoftwarePressed},
+    {ER_LOAD_DATABASE, links_loadDatabasePressed},
 };
 
 // ---- hooks of the core and the display into the modules above them

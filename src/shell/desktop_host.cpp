@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "shell/app.h"
@@ -58,4 +59,14 @@ void DesktopHost::refreshDisplay() {
 
 void DesktopHost::cycleDone() {
     if (mainFrame) mainFrame->varioSound().follow();
+}
+
+std::string DesktopHost::usbStickFolder() const {
+    // Taken once, so that a later change of the working folder moves nothing.
+    static const std::string folder = [] {
+        std::error_code ec;
+        const std::filesystem::path start = std::filesystem::current_path(ec);
+        return ((ec ? std::filesystem::path(".") : start) / "usb-stick").string();
+    }();
+    return folder;
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The instrument's host in the desktop program: debug lines to the log
 // window, message boxes, the assertion box, the narration commands of the
-// Info window, the display window's refresh and the vario tone.
+// Info window, the display window's refresh, the vario tone and the USB stick.
+#include <string>
+
 #include "core/host.h"
 
 class DesktopHost : public Host {
@@ -14,4 +16,6 @@ public:
     const char* narrationCommand(std::string_view line) override;
     void refreshDisplay() override;
     void cycleDone() override;
+    // "usb-stick" in the folder the program started in.
+    std::string usbStickFolder() const override;
 };

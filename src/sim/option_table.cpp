@@ -7,6 +7,7 @@
 #include "sim/long_options.h"
 #include "sim/nmea_out_option.h"
 #include "sim/png_option.h"
+#include "sim/usb_stick_option.h"
 #include "sim/wav_option.h"
 
 namespace {
@@ -21,6 +22,8 @@ constexpr LongOption kLongOptions[] = {
      framesOption},
     {"every", "N", "cycles between two --frames pictures (default 1: every cycle)", everyOption},
     {"igc", "FILE", "write the recorded flight as an IGC file after the run", igcOption},
+    {"usb-stick", "DIR", "the folder standing for the USB stick of the USB link page (made when a flight is saved)",
+     usbStickOption},
     {"nmea-out", "tcp:PORT[,wait]|pty",
      "send the GPS stream to a navigation program: TCP clients on 127.0.0.1:PORT (wait: start "
      "with the first) or a pseudo-terminal",

@@ -13,7 +13,9 @@ public:
     void refreshDisplay() override;
     void cycleDone() override;
     int signalLogDescriptor() const override { return 1; }  // the log window is standard output
+    std::string usbStickFolder() const override;  // --usb-stick DIR, none without it
 };
+
 
 // Work to do whenever the display window would repaint, and before the
 // program ends (e.g. writing a picture of the display). Register at start.

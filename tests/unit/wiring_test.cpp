@@ -76,7 +76,7 @@ TEST_F(WiringTest, CheckFailsOnAGapOrOnABoundListedSlot) {
     };
     const Case cases[] = {
         {EntryPoint::VarioStep, nullptr},
-        {EntryPoint::USBStatusTexts, [](int) {}},
+        {EntryPoint::SlaveLinkReset, [](int) {}},
         {EntryPoint::RealtimeInit, nullptr},
     };
     for (const Case& c : cases) {
@@ -85,8 +85,9 @@ TEST_F(WiringTest, CheckFailsOnAGapOrOnABoundListedSlot) {
         EXPECT_THROW(checkWiring(true), AssertionFailure) << int(c.which);
         bindEntryPoint(c.which, saved);
     }
+    // A built routine left unbound.
     const VarRoutine saved = enterRoutine(ER_USB_SAVE_LOG);
-    bindEnterRoutine(ER_USB_SAVE_LOG, stepUp);
+    bindEnterRoutine(ER_USB_SAVE_LOG, nullptr);
     EXPECT_THROW(checkWiring(true), AssertionFailure);
     bindEnterRoutine(ER_USB_SAVE_LOG, saved);
     // Any detail screen's source left empty.
@@ -140,10 +141,10 @@ TEST_F(WiringTest, CommandsWhoseEffectIsNotBuiltSaySo) {
     }
 }
 
-// ENTER on a field whose routine is not built (saving the log to USB) says
-// so; on a field whose routine is built (the custom page's default layout,
-// erasing the site, going direct to a contingency point) it is pressed as
-// before.
+// ENTER on a field presses its routine: the custom page's default layout,
+// erasing the site, going direct to a contingency point and saving the log
+// to USB (which tells the pilot that no stick is inserted) are all built.
+// Were one not built, ENTER would answer "? not in this build".
 TEST_F(WiringTest, EnterOnAFieldWhoseRoutineIsNotBuiltSaysSo) {
     struct Case {
         const char* page;
@@ -152,7 +153,7 @@ TEST_F(WiringTest, EnterOnAFieldWhoseRoutineIsNotBuiltSaysSo) {
     };
     const Case cases[] = {
         {"resets_page", "resetCustPageLayout_button", false},
-        {"USBLink_page", "USB_datalog_save_button", true},
+        {"USBLink_page", "USB_datalog_save_button", false},
         {"site_setup_page", "siteEraseButton", false},
         {"contingency_page", "contingencyGoButton1", false},
     };

@@ -1,0 +1,3 @@
+#pragma once
+// "--usb-stick DIR": the folder that stands for the USB stick.
+void usbStickOption(const char* value);
