@@ -348,6 +348,8 @@ bool datalog_saveFlightAsIgc(const std::string& path, std::string& error) {
     return true;
 }
 
+void datalog_markPilotEvent() { state.pilotEventPending = true; }
+
 bool datalog_sendFlightToPc() {
     if (!datalog_stopForSaving()) return false;
     if (!recorder.isClosed()) recorder.closeFlight();

@@ -29,6 +29,11 @@ flightrec::FlightRecorder& datalog_recorderForTests();
 // first) and marks it saved.
 // False with the reason in error.
 bool datalog_saveFlightAsIgc(const std::string& path, std::string& error);
+// A pilot event for the recorder from outside the PEV button (the
+// start-interval countdown restarted in flight): written before the next fix
+// while recording.
+void datalog_markPilotEvent();
+
 // The PC link's download: the stored flight, stopped for saving and closed,
 // goes to the PC as IGC text in the debug log and counts as saved. False when
 // there is no flight.

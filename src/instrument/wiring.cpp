@@ -347,6 +347,7 @@ void bindHooks() {
     gps_setHomePositionProvider(gps_homeFromPointdb);
     gps_setSpecialPointMover(gps_moveSpecialPoint);
     gps_setSiteReloadCheck(gps_siteReloaded);
+    sti_setRestartRecorder(datalog_markPilotEvent);  // a restart in flight is a pilot event of the flight
 }
 
 // What the recorder's flight events notify: the turnpoint, start and finish
