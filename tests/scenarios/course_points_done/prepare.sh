@@ -1,13 +1,3 @@
-# A 709 km triangle flown on 2016-05-04 from Aachen with its declared task;
-# the pilot declines the altimeter offer, makes the start when asked,
-# confirms the two turnpoints when close to them, and works the climb switch
-# while circling.
-source ../../scenario_real_data.sh "$@"
-at 08:10:45 "B U H"
-at 08:13:14 "B U H"
-at 08:22:29 "B U E"
-at 08:22:31 "B U H"
-at 11:42:01 "B U E"
-at 14:34:53 "B U E"
-climb_switch igc/2016-05-04_flarm-igc_ASG29E_TH_11h.igc
-replay_until igc/2016-05-04_flarm-igc_ASG29E_TH_11h.igc 14:40:00 --units metric
+# The 709 km triangle of 2016-05-04, flown up to 14:40:00 UTC.
+source ../../scenario_triangle_2016.sh "$@"
+fly_triangle_until 14:40:00
