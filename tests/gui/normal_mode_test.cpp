@@ -84,7 +84,7 @@ TEST(NormalMode, GermanClubNarrationUsesItsOwnScript) {
     EXPECT_EQ(mainFrame->GetMenuBar()->GetMenuLabel(mainFrame->GetMenuBar()->GetMenuCount() - 1), "&Hilfe");
     ASSERT_TRUE(runUntil(narrationWaits));
     EXPECT_EQ(mainFrame->infoWindow()->GetTitle(), "KV42 Demonstration");
-    EXPECT_EQ(mainFrame->infoWindow()->lines().front().text, wxString::FromUTF8("Willkommen zum KV42"));
+    EXPECT_EQ(mainFrame->infoWindow()->lines().front().text, wxString::FromUTF8("Willkommen zum KV42 als Club-Gerät"));
     saveScreenshot("narration_german");
     // The Wait menu is absent in normal mode; the narration's own pauses hold.
     runFor(200);

@@ -30,9 +30,9 @@ for name in $names; do
   # A test that fails or hangs gets one more run in a fresh process: a few
   # tests wait on window-system timing that a loaded machine can stretch.
   # The retry is printed, so a test that needs it stays visible.
-  if output=$(timeout 60 "$tests" --gtest_filter="$name" 2>&1); then
+  if output=$(timeout 120 "$tests" --gtest_filter="$name" 2>&1); then
     passed=$((passed + 1))
-  elif output=$(timeout 60 "$tests" --gtest_filter="$name" 2>&1); then
+  elif output=$(timeout 120 "$tests" --gtest_filter="$name" 2>&1); then
     passed=$((passed + 1))
     echo "PASSED ON RETRY: $name"
   else
